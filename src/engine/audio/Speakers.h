@@ -1,0 +1,35 @@
+#pragma once
+
+struct Mix_Chunk;
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+
+namespace flushpoint {
+
+/// Makes the sound manager's sounds heard. Without a sound device it does nothing.
+class Speakers {
+public:
+    explicit Speakers(const Content& content);
+    ~Speakers();
+    Speakers(const Speakers&) = delete;
+    Speakers& operator=(const Speakers&) = delete;
+
+    /// Starts and stops what has changed since the last frame.
+    void Follow(const Audio& audio);
+
+private:
+    Mix_Chunk* Load(const std::string& clip);
+
+    const Content& _content;
+    bool _open = false;
+    std::map<std::string, Mix_Chunk*> _chunks;
+    /// The id of the sound on each channel.
+    std::vector<int> _channels;
+    int _lastStarted = 0;
+};
+
+}  // namespace flushpoint

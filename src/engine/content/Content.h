@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content/Blueprint.h"
+#include "engine/content/Read.h"
+
+namespace flushpoint {
+
+struct AnimatorGraph;
+
+/// The folder that holds the running program, and with it the content, the font and the rendered sounds.
+std::string ProgramFolder();
+
+/// The content folder. Each file is parsed once, when it is first needed; a mistake in one throws a `ContentError`.
+class Content {
+public:
+    /// Reads game.yaml, the palette and the texts.
+    explicit Content(const std::string& folder = ProgramFolder() + "/content");
+    ~Content();
+
+    /// Adds a scene, template or animator that is not on disk, under a name such as "templates/crate".
+    void AddFile(const std::string& name, std::string yaml);
+
+    /// In order of build index: the first scene, then the others by name.
+    const std::vector<std::string>& SceneNames() const { return _sceneNames; }
+    bool HasScene(const std::string& name) const { return _sceneFiles.contains(name); }
+    const Blueprint& Scene(const std::string& name) { return Compiled(_sceneFiles.at(name)); }
+
+    std::vector<std::string> TemplateNames() const;
+    bool HasTemplate(const std::string& name) const { return _files.contains("templates/" + name); }
+    const Blueprint& Template(const std::string& name) { return Compiled("templates/" + name); }
+    /// The graph that the value names.
+    const AnimatorGraph& Graph(const Source& name);
+
+    bool Has(AssetKind kind, const std::string& name) const;
+    const std::set<std::string>& SoundNames() const { return _sounds; }
+    std::string SoundFile(const std::string& name) const;
+    std::string PictureFile(const std::string& name) const;
+    std::optional<Color> FindColor(const std::string& name) const;
+    std::optional<int> FindLayer(const std::string& name) const;
+    /// The mask of one layer; an unknown name is a fault.
+    LayerMask Layer(const std::string& name) const;
+
+    /// Their English names; the first is the default.
+    const std::vector<std::string>& Languages() const { return _languages; }
+    /// A text in each of the languages; an unknown key is a fault.
+    const std::vector<std::string>& Translations(const std::string& key) const;
+
+private:
+    Node ParseFile(const std::string& name) const;
+    void AddName(const std::string& name);
+    void ReadSettings();
+    void ReadTexts(const Node& file);
+    /// A file with what it extends merged in.
+    const Node& Merged(const std::string& name, const Node& wantedAt);
+    const Blueprint& Compiled(const std::string& name);
+
+    std::string _folder;
+    /// By name without ".yaml"; the text is given only for files that are not on disk.
+    std::map<std::string, std::optional<std::string>> _files;
+    std::map<std::string, std::string> _sceneFiles;
+    std::vector<std::string> _sceneNames;
+    std::string _firstScene;
+    std::set<std::string> _sounds;
+    std::set<std::string> _pictures;
+    std::vector<std::string> _layers;
+    std::vector<std::string> _languages;
+    std::vector<std::string> _languageCodes;
+    std::map<std::string, Color> _palette;
+    std::map<std::string, std::vector<std::string>> _texts;
+
+    std::vector<std::string> _beingMerged;
+    std::map<std::string, Node> _merged;
+    std::map<std::string, Blueprint> _blueprints;
+    std::map<std::string, std::unique_ptr<AnimatorGraph>> _graphs;
+};
+
+}  // namespace flushpoint

@@ -1,0 +1,33 @@
+#include "engine/platform/Localization.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+
+namespace flushpoint {
+
+namespace {
+
+constexpr const char* kLanguageKey = "Language";
+
+}  // namespace
+
+Localization::Localization(const Content& content, Preferences& preferences)
+    : _content(content), _preferences(preferences) {
+    const auto stored = std::ranges::find(Languages(), preferences.GetString(kLanguageKey, ""));
+    if (stored != Languages().end()) _current = stored - Languages().begin();
+}
+
+const std::vector<std::string>& Localization::Languages() const { return _content.Languages(); }
+
+void Localization::SetLanguage(const std::string& language) {
+    const auto found = std::ranges::find(Languages(), language);
+    if (found == Languages().end()) throw Fault(Concat("there is no language \"", language, "\""));
+    _current = found - Languages().begin();
+    _preferences.Set(kLanguageKey, language);
+    OnLanguageChanged.Raise();
+}
+
+const std::string& Localization::Text(const std::string& key) const { return _content.Translations(key)[_current]; }
+
+}  // namespace flushpoint

@@ -1,0 +1,64 @@
+#pragma once
+
+struct sqlite3;
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace flushpoint {
+
+/// The save: whole numbers and strings by key. Reads come from memory; a key of the other type reads as its default.
+class Preferences {
+public:
+    using Value = std::variant<int, std::string>;
+
+    /// Another copy of the game has the save open.
+    struct InUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// The usual place, under the user's XDG data directory.
+    static std::string DefaultFile();
+
+    /// Keeps nothing beyond this run.
+    Preferences() = default;
+    /// A corrupt file is moved aside. One that cannot be read is left alone, and this run goes unsaved.
+    explicit Preferences(std::string file);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    bool Has(const std::string& key) const { return _values.contains(key); }
+    int GetInt(const std::string& key, int fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback) const;
+    void Set(const std::string& key, Value value);
+    /// Writes the value only if the key is missing.
+    void SetDefault(const std::string& key, Value value);
+    const std::map<std::string, Value>& All() const { return _values; }
+
+    /// Stores what has been written since the last commit, all or nothing. A failure is reported and tried again.
+    void Commit();
+    /// Commits, and waits until the disk has it.
+    void Flush();
+
+private:
+    void Lock();
+    void Load();
+    int ReadAll(const std::string& address, int flags);
+    void MoveAside();
+    bool Write();
+    void Close();
+
+    std::string _file;
+    sqlite3* _database = nullptr;
+    int _lock = -1;
+    bool _failing = false;
+    int _commitsToSkip = 0;
+    std::map<std::string, Value> _values;
+    std::set<std::string> _unsaved;
+};
+
+}  // namespace flushpoint

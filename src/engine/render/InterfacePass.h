@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/SpriteBatch.h"
+#include "engine/ui/Layout.h"
+
+namespace flushpoint {
+
+/// Paints panels, pictures and text, keeping the textures they need.
+class InterfacePass {
+public:
+    InterfacePass();
+
+    /// Canvases in the world are seen through the matrix.
+    void Paint(World& world, const Mat4& viewProjection, SpriteBatch& batch);
+
+private:
+    struct Brush;
+    struct SheetGlyph {
+        /// The corners in the sheet, and about the pen in units of the font's size.
+        Vec2 sheetMin{0};
+        Vec2 sheetMax{0};
+        Vec2 min{0};
+        Vec2 max{0};
+    };
+    struct Bitmap {
+        GlTexture texture;
+        Vec2 size{1};
+    };
+
+    void PaintImage(const Brush& brush, const Image& image);
+    void PaintLabel(const Brush& brush, const Label& label);
+    const SheetGlyph& GlyphFor(char32_t character);
+    const Bitmap& BitmapFor(const Image& image, float pixels);
+
+    GlTexture _glyphSheet;
+    glm::ivec2 _sheetPen{0};
+    std::unordered_map<char32_t, SheetGlyph> _glyphs;
+    /// By picture and the size it was drawn at.
+    std::map<std::pair<std::string, int>, Bitmap> _bitmaps;
+};
+
+}  // namespace flushpoint

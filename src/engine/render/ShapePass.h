@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/View.h"
+
+namespace flushpoint {
+
+/// Draws the scene's shapes: static scenery merged into chunks, the rest instanced by mesh.
+class ShapePass {
+public:
+    ShapePass();
+
+    /// Looks at the world and, if shadows are wanted, draws their map. Changes the bound framebuffer.
+    void Prepare(World& world, const View& view, bool shadows);
+    void DrawOpaque(const View& view);
+    void DrawTransparent(const View& view);
+    /// How many the camera has been shown since `Prepare`.
+    int Triangles() const { return _triangles; }
+
+private:
+    static constexpr int kMostLamps = 3;
+
+    struct GpuMesh {
+        GlVertexArray layout;
+        GlBuffer vertices;
+        GlBuffer indices;
+        int indexCount = 0;
+    };
+    struct Instance {
+        std::array<Vec4, 3> rows;
+        Vec4 color;
+        Vec4 bevelAndGlow;
+    };
+    struct Item {
+        int mesh;
+        Bounds bounds;
+        bool castsShadow;
+        Instance instance;
+    };
+    struct Chunk {
+        GpuMesh mesh;
+        Bounds bounds;
+        /// The indices of what casts a shadow come first.
+        int casterIndexCount = 0;
+    };
+
+    int MeshOf(const MeshRenderer& renderer);
+    void MergeScenery(const Roster& scenery, float chunkSize);
+    void GatherItems(World& world, const View& view);
+    void GatherLamps(World& world, const View& view);
+    void DrawShadowMap(const View& view);
+    const GlProgram& Program(bool instanced, bool depthOnly);
+    void UseLitProgram(bool instanced, const View& view);
+    /// Gives the number of triangles.
+    int DrawItems(const std::vector<Item>& items, const Frustum& frustum, bool castersOnly);
+
+    std::map<std::vector<float>, int> _meshIndices;
+    std::vector<ShapeMesh> _shapes;
+    std::vector<GpuMesh> _meshes;
+    std::map<int, std::unique_ptr<GlProgram>> _programs;
+    GlBuffer _instances;
+
+    std::vector<Chunk> _chunks;
+    std::uint64_t _mergedRevision = 0;
+    std::vector<Item> _opaque;
+    std::vector<Item> _transparent;
+
+    GlTexture _shadowMap;
+    GlFramebuffer _shadowTarget;
+    bool _shadows = false;
+    Mat4 _toShadowMap{1};
+    float _shadowTexel = 0;
+
+    bool _anyLamps = false;
+    std::array<Vec4, kMostLamps> _lampPlaces{};
+    std::array<Vec4, kMostLamps> _lampColors{};
+    int _triangles = 0;
+};
+
+}  // namespace flushpoint

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Gl.h"
+
+namespace flushpoint {
+
+/// Collects flat quads and draws them in order, as few calls as their kinds and textures allow.
+class SpriteBatch {
+public:
+    enum class Kind { Flat, Panel, Picture, Glyph, Particle };
+
+    /// What `place`, `edge` and `style` mean for each kind is in the shader.
+    struct Corner {
+        /// In clip space.
+        Vec4 position;
+        Vec4 place;
+        Vec4 color;
+        Vec4 edge;
+        Vec4 style;
+    };
+    struct Material {
+        Kind kind;
+        GLuint texture = 0;
+        /// Left, bottom, width and height in pixels; all zero for no clipping.
+        glm::ivec4 scissor{0};
+
+        bool operator==(const Material&) const = default;
+    };
+
+    SpriteBatch();
+
+    /// The corners go round the quad.
+    void Add(const Material& material, const std::array<Corner, 4>& corners);
+    /// Gives the number of triangles.
+    int Flush();
+
+private:
+    struct Run {
+        Material material;
+        int first;
+        int count;
+    };
+
+    std::array<GlProgram, 5> _programs;
+    GlVertexArray _layout;
+    GlBuffer _buffer;
+    std::vector<Corner> _corners;
+    std::vector<Run> _runs;
+};
+
+inline Vec4 Premultiplied(Color color) { return Vec4(color.rgb, 1) * color.alpha; }
+
+}  // namespace flushpoint

@@ -1,0 +1,170 @@
+#include "engine/window/Window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/audio/Speakers.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace flushpoint {
+
+namespace {
+
+using Kind = InputEvent::Kind;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::int64_t kMouse = INT64_MIN;
+constexpr int kLargestSide = 8192;
+
+}  // namespace
+
+std::optional<Vec2> ParseWindowSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char more = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &more) != 2) return std::nullopt;
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) return std::nullopt;
+    return Vec2(width, height);
+}
+
+Window::Window(Vec2 size, Visibility visibility) {
+    const auto require = [this](bool succeeded, const char* sentence) {
+        if (succeeded) return;
+        Log::Debug(SDL_GetError());
+        Close();
+        throw Fault(sentence);
+    };
+    if (visibility == Visibility::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Left to itself, SDL falls back on drawing where nobody can see it.
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const std::string driver = started ? SDL_GetCurrentVideoDriver() : "";
+    require(started && (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy")),
+            "Flushpoint needs a display to open its window on, and found none.");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The anti-aliased scene can only be copied to a window of its own format.
+    for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(part, 8);
+    }
+    _window = SDL_CreateWindow("Flushpoint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Truncate(size.x),
+                               Truncate(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    require(_context != nullptr, "Flushpoint needs OpenGL ES 3.0, which this display does not offer.");
+    SDL_GL_SetSwapInterval(1);
+    _screen = std::make_unique<Screen>();
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+    _screen.reset();
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::Run(World& world) {
+    Speakers speakers(world.GetContent());
+    Clock::time_point previous = Clock::now();
+    Clock::time_point due = previous;
+    while (HandleEvents(world)) {
+        const Clock::time_point now = Clock::now();
+        world.Advance(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        speakers.Follow(world.GetAudio());
+        if (!(SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED)) {
+            _screen->Draw(world);
+            SDL_GL_SwapWindow(_window);
+        }
+        const int rate = world.GetDisplay().targetFrameRate;
+        due = std::max(due + std::chrono::nanoseconds(rate > 0 ? 1'000'000'000 / rate : 0), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+bool Window::HandleEvents(World& world) {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
+    world.GetDisplay().size = glm::max(pixels, 1);
+
+    // SDL turns SIGINT and SIGTERM into a quit event too.
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            world.GetInput().Push({Kind::FocusLost});
+            _fingers.clear();
+        }
+        HandlePointer(event, world);
+        HandleKey(event, world);
+    }
+    return true;
+}
+
+int Window::FingerFor(std::int64_t device) {
+    int free = 0;
+    while (std::ranges::any_of(_fingers, [free](const auto& entry) { return entry.second == free; })) ++free;
+    return _fingers.try_emplace(device, free).first->second;
+}
+
+void Window::HandlePointer(const SDL_Event& event, World& world) {
+    Input& input = world.GetInput();
+    glm::ivec2 points;
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    const auto fromShare = [&world](Vec2 share) { return Vec2(share.x, 1 - share.y) * world.GetDisplay().size; };
+    const auto fromMouse = [&](int x, int y) { return fromShare(Vec2(x, y) / Vec2(glm::max(points, 1))); };
+    const auto touch = [&](Kind kind, std::int64_t device, Vec2 position) {
+        if (kind != Kind::Down && !_fingers.contains(device)) return;
+        input.Push({kind, FingerFor(device), position});
+        if (kind == Kind::Up) _fingers.erase(device);
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return touch(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, kMouse, fromMouse(event.button.x, event.button.y));
+        case SDL_MOUSEMOTION:
+            input.Push({Kind::Hover, 0, fromMouse(event.motion.x, event.motion.y)});
+            return touch(Kind::Move, kMouse, fromMouse(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL:
+            return input.Push({Kind::Wheel, 0, fromMouse(event.wheel.mouseX, event.wheel.mouseY), "", event.wheel.preciseY});
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return touch(event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move,
+                         event.tfinger.fingerId, fromShare({event.tfinger.x, event.tfinger.y}));
+        default: return;
+    }
+}
+
+void Window::HandleKey(const SDL_Event& event, World& world) {
+    Input& input = world.GetInput();
+    if (event.type == SDL_TEXTINPUT) return input.Push({.kind = Kind::Text, .text = event.text.text});
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
+
+    // Keys go by their place on the keyboard, so WASD is the same four keys in any layout.
+    const SDL_Scancode key = event.key.keysym.scancode;
+    const std::string name = key == SDL_SCANCODE_KP_ENTER ? "Return" : SDL_GetScancodeName(key);
+    if (event.type == SDL_KEYUP) return input.Push({.kind = Kind::KeyUp, .text = name});
+    if (event.key.repeat && key != SDL_SCANCODE_BACKSPACE) return;
+    if (key == SDL_SCANCODE_F11) {
+        const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (key == SDL_SCANCODE_V && (event.key.keysym.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
+        input.Push({.kind = Kind::Text, .text = pasted.get()});
+    } else {
+        input.Push({.kind = Kind::KeyDown, .text = name});
+    }
+}
+
+}  // namespace flushpoint

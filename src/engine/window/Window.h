@@ -1,0 +1,48 @@
+#pragma once
+
+struct SDL_Window;
+union SDL_Event;
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Screen.h"
+
+namespace flushpoint {
+
+/// Reads "1280x720".
+std::optional<Vec2> ParseWindowSize(const std::string& text);
+
+/// The game's window with its OpenGL context, and the devices that feed its input.
+class Window {
+public:
+    enum class Visibility { Shown, Offscreen };
+
+    /// Having no display or no OpenGL is a fault, whose text is a sentence for the player.
+    Window(Vec2 size, Visibility visibility);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Screen& GetScreen() { return *_screen; }
+    /// Plays the world in real time until the window is closed or the process is told to end.
+    void Run(World& world);
+
+private:
+    /// Gives false when it is time to stop.
+    bool HandleEvents(World& world);
+    void HandlePointer(const SDL_Event& event, World& world);
+    void HandleKey(const SDL_Event& event, World& world);
+    /// The lowest finger id that is free, or the one this device already has.
+    int FingerFor(std::int64_t device);
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::unique_ptr<Screen> _screen;
+    std::map<std::int64_t, int> _fingers;
+};
+
+}  // namespace flushpoint
