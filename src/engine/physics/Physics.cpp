@@ -59,11 +59,11 @@ struct Physics::Engine {
     }
 
     void DropUnneeded() {
-        std::erase_if(obstacles, [this](auto& entry) {
-            if (std::exchange(entry.second.needed, false)) return false;
-            dynamics.removeCollisionObject(const_cast<btCollisionObject*>(&entry.second.object));
-            return true;
-        });
+        for (auto& [serial, obstacle] : obstacles) {
+            if (!obstacle.needed) dynamics.removeCollisionObject(&obstacle.object);
+        }
+        std::erase_if(obstacles, [](const auto& entry) { return !entry.second.needed; });
+        for (auto& [serial, obstacle] : obstacles) obstacle.needed = false;
     }
 };
 

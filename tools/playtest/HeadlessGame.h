@@ -1,0 +1,41 @@
+#pragma once
+
+#include "playtest/Pilot.h"
+#include "playtest/Stage.h"
+
+namespace flushpoint {
+
+enum class Bot {
+    /// The pilots play to win.
+    Play,
+    /// Nobody touches anything.
+    Idle,
+    /// Random input, for the whole time.
+    Monkey,
+};
+
+/// The real game with the shipped content and no window, booted through its first scene so that the services exist.
+class HeadlessGame : public Stage, public Tracked {
+public:
+    using Options = GameOptions;
+
+    /// Returns after the first frame of the scene.
+    explicit HeadlessGame(const Options& options = {});
+
+    /// Parsed once for the whole process.
+    static Content& SharedContent();
+
+    /// Plays until a pilot sees the game end or the time is up, then lets go of everything.
+    Outcome Play(Bot bot, float seconds);
+    /// How long the scene took to load and play its first frame.
+    double LoadMilliseconds() const { return _loadMilliseconds; }
+
+private:
+    std::optional<Outcome> ConsultPilots(bool letThemAct);
+
+    std::vector<std::unique_ptr<Pilot>> _pilots;
+    Random _monkeySeeds;
+    double _loadMilliseconds = 0;
+};
+
+}  // namespace flushpoint

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "playtest/Hands.h"
+
+namespace flushpoint {
+
+enum class Outcome { Won, Lost, Timeout };
+
+/// "won", "lost" or "timeout".
+const char* NameOf(Outcome outcome);
+
+/// Knows how to play one mode of the game. It may read the world, but acts only with the hands.
+/// Each loaded scene gets new pilots.
+class Pilot : public Tracked {
+public:
+    using Factory = std::unique_ptr<Pilot> (*)();
+
+    static bool Register(Factory factory);
+    static std::vector<std::unique_ptr<Pilot>> CreateAll();
+
+    /// Asked each frame; the other two are called only while it holds.
+    virtual bool Applies(World& world) = 0;
+    virtual void Act(World& world, Hands& hands) = 0;
+    /// How the game has ended, if it has.
+    virtual std::optional<Outcome> Result(World&) { return std::nullopt; }
+};
+
+/// Write it once, in the pilot's source file.
+#define REGISTER_PILOT(Class)                               \
+    [[maybe_unused]] static const bool kRegistered##Class = \
+        Pilot::Register([]() -> std::unique_ptr<Pilot> { return std::make_unique<Class>(); })
+
+}  // namespace flushpoint

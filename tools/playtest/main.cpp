@@ -1,0 +1,170 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "engine/platform/Network.h"
+#include "playtest/ContentCheck.h"
+#include "playtest/HeadlessGame.h"
+#include "playtest/Photographer.h"
+#include "playtest/Profiles.h"
+
+using namespace flushpoint;
+
+namespace {
+
+struct Request {
+    GameOptions game;
+    Bot bot = Bot::Play;
+    float seconds = 300;
+    std::vector<std::string> taps;
+    std::string shotFolder;
+    double shotInterval = 2;
+    bool gizmos = false;
+};
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+int ListScenes() {
+    for (const std::string& name : HeadlessGame::SharedContent().SceneNames()) std::cout << name << '\n';
+    return EXIT_SUCCESS;
+}
+
+int ReportOnContent(const std::string& folder) {
+    const ContentReport report = CheckContent(folder);
+    for (const std::string& name : report.unusedComponents) std::cout << "no content uses " << name << '\n';
+    std::cout.flush();
+    for (const std::string& error : report.errors) Log::Error(error);
+    std::cout << report.filesChecked << " files checked, " << report.errors.size() << " errors\n";
+    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void AddFrameTimes(nlohmann::ordered_json& report, std::vector<double> times) {
+    if (times.empty()) times.push_back(0);
+    std::ranges::sort(times);
+    report["sim_ms"] = Rounded(std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()));
+    report["sim_ms_p99"] = Rounded(times[times.size() * 99 / 100]);
+}
+
+nlohmann::ordered_json Play(const Request& request) {
+    std::optional<Photographer> photographer;
+    if (!request.shotFolder.empty()) photographer.emplace(request.shotFolder, request.game.window, request.gizmos);
+    HeadlessGame game(request.game);
+    const Time& time = game.GetWorld().GetTime();
+
+    std::vector<double> frameTimes;
+    double nextShot = time.real + request.shotInterval;
+    game.afterFrame = [&](double milliseconds) {
+        frameTimes.push_back(milliseconds);
+        if (!photographer || time.real < nextShot) return;
+        photographer->Shoot(game.GetWorld());
+        nextShot += request.shotInterval;
+    };
+    for (const std::string& path : request.taps) {
+        game.Run(1);
+        if (!game.Tap(path)) Log::Error(Concat("no control \"", path, "\" can be reached"));
+    }
+    const double start = time.real;
+    const Outcome outcome = game.Play(request.bot, request.seconds);
+    nlohmann::ordered_json report{{"outcome", NameOf(outcome)},
+                                  {"seconds", Rounded(time.real - start)},
+                                  {"errors", 0},
+                                  {"load_ms", Rounded(game.LoadMilliseconds())}};
+    AddFrameTimes(report, frameTimes);
+
+    if (photographer) {
+        // The end screen takes a moment to come up.
+        if (outcome != Outcome::Timeout) game.Run(1);
+        photographer->Shoot(game.GetWorld());
+        report["draw_ms"] = Rounded(photographer->MeanDrawMilliseconds());
+        report["triangles"] = photographer->MostTriangles();
+    }
+    auto& prefs = report["prefs"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : game.Prefs().All()) {
+        std::visit([&entry = prefs[key]](const auto& held) { entry = held; }, value);
+    }
+    return report;
+}
+
+int ReportOnPlay(const Request& request) {
+    nlohmann::ordered_json report = Play(request);
+    // Counted only now, since shutting the game down can go wrong too.
+    report["errors"] = Log::ErrorCount();
+    std::cout << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+bool IsLoopback(const std::optional<Endpoint>& server) {
+    return server && (server->host == "127.0.0.1" || server->host == "localhost" || server->host == "::1");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::map<std::string, Bot> bots{{"play", Bot::Play}, {"idle", Bot::Idle}, {"monkey", Bot::Monkey}};
+    Request request;
+    std::string bot = "play";
+    std::string windowSize = "1280x720";
+    std::string timeServer;
+    std::string contentFolder;
+    std::vector<std::string> prefs;
+    bool list = false;
+    bool profile = false;
+    bool verbose = false;
+
+    CLI::App options("Plays Flushpoint without a window, faster than real time.", "playtest");
+    CLI::App& task = *options.add_option_group("Task")->require_option(1);
+    task.add_option("--scene", request.game.scene, "Play this scene and print a JSON report")->type_name("NAME");
+    task.add_flag("--list", list, "Print the names of the scenes");
+    const auto* check = task.add_option("--check-content", contentFolder, "Load all the content and print its mistakes")
+                            ->expected(0, 1)
+                            ->type_name("[DIR]");
+    options.add_option("--bot", bot, "Who plays")->check(CLI::IsMember(bots))->capture_default_str();
+    options.add_option("--seed", request.game.seed, "The same seed plays the same game")->capture_default_str();
+    options.add_option("--fps", request.game.fps, "Frames to a second")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    options.add_option("--seconds", request.seconds, "The time limit")
+        ->check(CLI::Range(0.0, 1e6))
+        ->capture_default_str();
+    options.add_option("--pref", prefs, "Put this in the save first")
+        ->type_name("KEY=VALUE")
+        ->check([](const std::string& text) { return text.find('=') != text.npos ? "" : "expected KEY=VALUE"; });
+    options.add_flag("--profile", profile, "Start from the scene's save in tools/playtest/profiles.yaml");
+    options.add_option("--save", request.game.saveFile, "Use this save instead of a throw-away one")->type_name("FILE");
+    options.add_option("--tap", request.taps, "Tap these controls, a second apart, before the bot starts")
+        ->type_name("NAME");
+    options.add_option("--shots", request.shotFolder, "Save screenshots here")->type_name("DIR");
+    options.add_option("--shot-every", request.shotInterval, "Seconds between screenshots")
+        ->check(CLI::Range(0.001, 1e6))
+        ->capture_default_str();
+    options.add_flag("--gizmos", request.gizmos, "Show the components' wire shapes in screenshots");
+    options.add_option("--window", windowSize, "The size of the screen")
+        ->type_name("WxH")
+        ->check(
+            [](const std::string& text) { return ParseWindowSize(text) ? "" : "expected a size such as 1280x720"; });
+    options.add_option("--time-server", timeServer, "A daytime server on this machine")
+        ->type_name("HOST:PORT")
+        ->check(
+            [](const std::string& text) { return IsLoopback(ParseEndpoint(text)) ? "" : "expected 127.0.0.1:PORT"; });
+    options.add_flag("--verbose", verbose, "Log the game's progress");
+    options.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(options, argc, argv);
+    Log::SetVerbose(verbose);
+
+    if (list) return ListScenes();
+    if (*check) return ReportOnContent(contentFolder.empty() ? ProgramFolder() + "/content" : contentFolder);
+
+    request.bot = bots.at(bot);
+    request.game.window = *ParseWindowSize(windowSize);
+    request.game.timeServer = ParseEndpoint(timeServer);
+    if (profile) request.game.prefs = ProfileFor(request.game.scene);
+    for (const std::string& pref : prefs) {
+        const std::size_t equals = pref.find('=');
+        request.game.prefs[pref.substr(0, equals)] = ParsePreference(pref.substr(equals + 1));
+    }
+    return ReportOnPlay(request);
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return EXIT_FAILURE;
+}
