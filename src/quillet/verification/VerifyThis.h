@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Quillet::Verification {
+
+/// Marks its object for the attention of verification tools.
+class VerifyThis : public flushpoint::Component {};
+
+}  // namespace Quillet::Verification
