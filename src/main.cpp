@@ -21,7 +21,8 @@ int main(int argc, char** argv) try {
     options.add_option("--save", saveFile, "Keep the progress in this file")->type_name("FILE");
     options.add_option("--window", windowSize, "The size of the window")
         ->type_name("WxH")
-        ->check([](const std::string& text) { return ParseWindowSize(text) ? "" : "expected a size such as 1280x720"; });
+        ->check(
+            [](const std::string& text) { return ParseWindowSize(text) ? "" : "expected a size such as 1280x720"; });
     options.add_option("--time-server", timeServer, "Ask this daytime server instead of the public ones")
         ->type_name("HOST:PORT")
         ->check([](const std::string& text) { return ParseEndpoint(text) ? "" : "expected HOST:PORT"; });
@@ -35,7 +36,8 @@ int main(int argc, char** argv) try {
     Content content;
     HouseAdverts adverts;
     Window window(*ParseWindowSize(windowSize), Window::Visibility::Shown);
-    World world({content, preferences, adverts, IsInternetReachable, ParseEndpoint(timeServer), std::random_device()()});
+    World world(
+        {content, preferences, adverts, IsInternetReachable, ParseEndpoint(timeServer), std::random_device()()});
     world.LoadScene(0);
     world.Advance(0);
     if (world.SceneName().empty()) return EXIT_FAILURE;

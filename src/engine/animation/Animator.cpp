@@ -176,7 +176,8 @@ void Animator::Enter(int state, float fade) {
 void Animator::Play(float seconds) {
     const AnimatorGraph::State& state = Current();
     _fadeLeft -= seconds;
-    _time += seconds * std::clamp(state.speed * (state.speedParameter ? _values[*state.speedParameter] : 1), 0.0f, 100.0f);
+    _time +=
+        seconds * std::clamp(state.speed * (state.speedParameter ? _values[*state.speedParameter] : 1), 0.0f, 100.0f);
     // An event may switch the animator off and on, which starts it over.
     while (&state == &Current()) {
         if (_nextEvent < state.events.size() && state.events[_nextEvent].time <= _time) {

@@ -35,7 +35,8 @@ public:
         }
         for (Graph::State& state : _graph.states) state.tracks.resize(_graph.targets.size());
         _graph.anyState = ReadTransitions(Section(_file, "any"));
-        if (_file.Has("start")) _graph.start = StateIndex(_file.FieldOrSelf("start"), _file.FieldOrSelf("start").Text());
+        if (_file.Has("start"))
+            _graph.start = StateIndex(_file.FieldOrSelf("start"), _file.FieldOrSelf("start").Text());
         return std::move(_graph);
     }
 
@@ -100,7 +101,8 @@ private:
             state.speedParameter = ParameterIndex(source, source.FieldOrSelf("speedParameter").Text());
         }
         ReadKeys(Section(source, "keys"), state);
-        for (const Source& event : Section(source, "events")) state.events.push_back({TimeOf(event, state), AddCall(event)});
+        for (const Source& event : Section(source, "events"))
+            state.events.push_back({TimeOf(event, state), AddCall(event)});
         std::ranges::stable_sort(state.events, {}, &Graph::ClipEvent::time);
         if (source.Has("onLeave")) state.leaveCall = AddCall(source.FieldOrSelf("onLeave"));
         state.transitions = ReadTransitions(Section(source, "next"));
@@ -129,7 +131,8 @@ private:
     }
 
     Pose ReadPose(const Source& source, int depth) {
-        if (!source.IsMap()) return source.Text() == "rest" ? Pose{} : ReadPose(Named("poses", source, depth), depth + 1);
+        if (!source.IsMap())
+            return source.Text() == "rest" ? Pose{} : ReadPose(Named("poses", source, depth), depth + 1);
         Pose pose = source.Has("pose") ? ReadPose(source.FieldOrSelf("pose"), depth) : Pose{};
         for (const Source& part : source.Entries()) {
             if (part.Key() == "pose") continue;
@@ -185,7 +188,9 @@ private:
     Graph::Term ReadTerm(const Source& place, const std::vector<std::string>& words) const {
         using Test = Graph::Term::Test;
         const auto subject = [&](const std::string& name) {
-            return name == "end" ? Graph::Term::kEnd : name == "time" ? Graph::Term::kTime : ParameterIndex(place, name);
+            return name == "end"    ? Graph::Term::kEnd
+                   : name == "time" ? Graph::Term::kTime
+                                    : ParameterIndex(place, name);
         };
         static const std::map<std::string, Test> kComparisons{
             {"==", Test::Equal}, {"!=", Test::Unequal}, {">", Test::Above}, {"<", Test::Below}};

@@ -66,7 +66,8 @@ float Audio::LengthOf(const std::string& clip) {
     if (!isNew) return entry->second;
     const std::string path = _content.SoundFile(clip);
     std::array<std::uint32_t, 11> header{};
-    if (std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header.data()), sizeof header) && header[7]) {
+    if (std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header.data()), sizeof header) &&
+        header[7]) {
         entry->second = static_cast<float>(std::filesystem::file_size(path) - sizeof header) / header[7];
     } else {
         Log::Error(Concat("the sound \"", clip, "\" has not been rendered; build the game again"));

@@ -29,7 +29,8 @@ void Limit(void*, Uint8* stream, int bytes) {
 }  // namespace
 
 Speakers::Speakers(const Content& content) : _content(content), _channels(kChannels) {
-    _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
+    _open =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
     if (!_open) {
         Log::Warning("There is no sound device, so the game is silent.");
         return;

@@ -49,9 +49,8 @@ void Assembler::Bind(const Content& content) {
             }
         }
     };
-    forEachComponent([](Component* component, const TypeInfo& type, const Source& fields) {
-        type.ReadFields(component, fields);
-    });
+    forEachComponent(
+        [](Component* component, const TypeInfo& type, const Source& fields) { type.ReadFields(component, fields); });
     forEachComponent([](Component* component, const TypeInfo& type, const Source& fields) {
         for (const auto& check : type.checks) check(component, fields);
         try {

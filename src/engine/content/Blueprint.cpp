@@ -163,7 +163,8 @@ public:
 
 private:
     void ReadProperties(const Source& own, Blueprint& blueprint) const {
-        blueprint.transform = {own.Get("position", kZero), Euler(own.Get("rotation", kZero)), own.Get("scale", Vec3(1))};
+        blueprint.transform = {own.Get("position", kZero), Euler(own.Get("rotation", kZero)),
+                               own.Get("scale", Vec3(1))};
         blueprint.active = own.Get("active", true);
         blueprint.isStatic = own.Get("static", blueprint.isStatic);
         blueprint.tag = own.Get<std::string>("tag", "");

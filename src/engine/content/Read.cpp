@@ -154,7 +154,8 @@ void Read(const Source& source, Color& value) {
     const std::optional<Color> color = source.GetContent().FindColor(text.substr(0, blank));
     if (!color) source.Fail(Concat("the palette has no colour \"", text, "\""));
     value = *color;
-    if (blank != std::string::npos) Read(source.With(source.GetNode().DerivedScalar(text.substr(blank + 1))), value.alpha);
+    if (blank != std::string::npos)
+        Read(source.With(source.GetNode().DerivedScalar(text.substr(blank + 1))), value.alpha);
 }
 
 void Read(const Source& source, LayerMask& value) {

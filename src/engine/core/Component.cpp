@@ -28,6 +28,11 @@ void Component::Refresh() {
     if (live == _live) return;
     _live = live;
     if (live && !_started) GetWorld()._pendingStarts.emplace_back(this);
+    if (!live) {
+        for (const Ref<EventBase>& event : std::exchange(_listeningTo, {})) {
+            if (event) event->DetachAll(this);
+        }
+    }
     Guard(*this, [this] { _live ? WhenEnabled() : WhenDisabled(); });
 }
 

@@ -70,6 +70,18 @@ public:
     virtual float* Animated(Channel) { return nullptr; }
 
 protected:
+    /// Attaches a method or a lambda to the event until this component is disabled.
+    template <class... Args, class Handler>
+    void Listen(Event<Args...>& event, Handler handler) {
+        event.Attach(OwnerFor(handler), handler);
+        _listeningTo.emplace_back(event);
+    }
+    /// Likewise, but only for the next raise.
+    template <class... Args, class Handler>
+    void ListenOnce(Event<Args...>& event, Handler handler) {
+        event.AttachOnce(OwnerFor(handler), handler);
+        _listeningTo.emplace_back(event);
+    }
     /// Asks for `WhenMoved`.
     void WatchMoves();
     /// Lets content switch the component off with `enabled: false`.
@@ -101,6 +113,15 @@ private:
     virtual void WhenDisabled() {}
     virtual void WhenDestroyed() {}
 
+    template <class Method, class Subclass>
+    Subclass* OwnerFor(Method Subclass::*) {
+        return static_cast<Subclass*>(this);
+    }
+    template <class Lambda>
+    Component* OwnerFor(const Lambda&) {
+        return this;
+    }
+
     void SitOut(World::Step step);
     bool IsDoomed() const;
     /// Runs whichever of the creation, enable and disable steps its state calls for.
@@ -115,6 +136,7 @@ private:
     std::uint8_t _stepsSatOut = 0;
     std::uint32_t _rosterPlace = 0;
     std::uint64_t _serial = 0;
+    std::vector<Ref<EventBase>> _listeningTo;
 };
 
 /// A component that stands on the world's roster of its kind while it is live, for those who read them every frame.

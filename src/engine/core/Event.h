@@ -11,7 +11,7 @@
 namespace flushpoint {
 
 /// The part of an event that does not depend on its arguments.
-class EventBase {
+class EventBase : public Tracked {
 public:
     /// Removes one attachment of the method.
     template <class Owner, class Method>

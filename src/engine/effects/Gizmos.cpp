@@ -5,8 +5,8 @@ namespace flushpoint {
 void Gizmos::WireSphere(Vec3 center, float radius, Color color) {
     for (const auto& [axis, spoke] : {std::pair(kUp, kRight), std::pair(kRight, kForward), std::pair(kForward, kUp)}) {
         for (int angle = 0; angle < 360; angle += 15) {
-            Line(center + AngleAxis(angle, axis) * spoke * radius, center + AngleAxis(angle + 15, axis) * spoke * radius,
-                 color);
+            Line(center + AngleAxis(angle, axis) * spoke * radius,
+                 center + AngleAxis(angle + 15, axis) * spoke * radius, color);
         }
     }
 }

@@ -136,7 +136,8 @@ void Navigation::Plan(NavMeshAgent& agent) {
     const Vec3 goal = *agent._destination;
     const unsigned char progress = _crowd->agents.getAgent(agent._crowdIndex)->targetState;
     if (agent._plannedFor && progress != DT_CROWDAGENT_TARGET_FAILED && progress != DT_CROWDAGENT_TARGET_NONE) {
-        const float tolerance = Distance(agent._lastSeenAt, goal) * (progress == DT_CROWDAGENT_TARGET_VALID ? 0.1f : 0.5f);
+        const float tolerance =
+            Distance(agent._lastSeenAt, goal) * (progress == DT_CROWDAGENT_TARGET_VALID ? 0.1f : 0.5f);
         if (Distance(goal, *agent._plannedFor) <= tolerance + 0.02f) return;
     }
     const Crowd::Spot spot = _crowd->Nearest(goal);
@@ -149,7 +150,8 @@ void Navigation::Follow(NavMeshAgent& agent, float seconds) {
     if (member.state != DT_CROWDAGENT_STATE_WALKING) return;
     if (agent._stopped) {
         // Take back any push from its neighbours.
-        if (!IsAt(Flat(ToVec3(member.npos)), Flat(agent._lastSeenAt))) std::copy_n(&agent._lastSeenAt.x, 3, member.npos);
+        if (!IsAt(Flat(ToVec3(member.npos)), Flat(agent._lastSeenAt)))
+            std::copy_n(&agent._lastSeenAt.x, 3, member.npos);
         agent._velocity = kZero;
         return;
     }

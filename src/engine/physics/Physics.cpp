@@ -55,7 +55,8 @@ struct Physics::Engine {
         obstacle.object.setFriction(1);
         obstacle.object.setRestitution(1);
         obstacle.object.setActivationState(ISLAND_SLEEPING);
-        dynamics.addCollisionObject(&obstacle.object, static_cast<int>(LayerMask::Of(collider.Self().Layer()).bits), -1);
+        dynamics.addCollisionObject(&obstacle.object, static_cast<int>(LayerMask::Of(collider.Self().Layer()).bits),
+                                    -1);
     }
 
     void DropUnneeded() {

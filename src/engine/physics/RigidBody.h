@@ -30,7 +30,8 @@ public:
     void AddImpulse(Vec3 impulse);
     void AddTorqueImpulse(Vec3 impulse);
     /// Pushes away from the centre, less the farther off it is. The upward modifier lowers where the push comes from.
-    void AddExplosionForce(float force, Vec3 center, float radius, float upwards = 0, ForceMode mode = ForceMode::Force);
+    void AddExplosionForce(float force, Vec3 center, float radius, float upwards = 0,
+                           ForceMode mode = ForceMode::Force);
 
 private:
     friend class Physics;

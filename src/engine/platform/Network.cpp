@@ -5,12 +5,12 @@
 #include <thread>
 #include <utility>
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
-#include <ifaddrs.h>
-#include <net/if.h>
 
 namespace flushpoint {
 
@@ -85,9 +85,10 @@ struct TcpReader::Connection {
 
     // A full buffer ends the read without the end of the stream, and so counts as a failure.
     void Read() {
-        asio::async_read(socket, asio::dynamic_buffer(received, mostBytes + 1), [this](asio::error_code error, std::size_t) {
-            status = error == asio::error::eof ? Status::Done : Status::Failed;
-        });
+        asio::async_read(socket, asio::dynamic_buffer(received, mostBytes + 1),
+                         [this](asio::error_code error, std::size_t) {
+                             status = error == asio::error::eof ? Status::Done : Status::Failed;
+                         });
     }
 };
 

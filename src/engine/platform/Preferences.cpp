@@ -108,7 +108,8 @@ int Preferences::ReadAll(const std::string& address, int flags) {
         while (rows && (result = sqlite3_step(rows.get())) == SQLITE_ROW) {
             Value& value = _values[ColumnText(rows.get(), 0)];
             if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
-                value = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(rows.get(), 1), INT32_MIN, INT32_MAX));
+                value = static_cast<int>(
+                    std::clamp<sqlite3_int64>(sqlite3_column_int64(rows.get(), 1), INT32_MIN, INT32_MAX));
             } else {
                 value = ColumnText(rows.get(), 1);
             }
@@ -164,7 +165,9 @@ void Preferences::Commit() {
     if (written) {
         _unsaved.clear();
     } else {
-        if (!_failing) Log::Warning(Concat("Cannot write the save ", _file, " (", sqlite3_errmsg(_database), "). Will keep trying."));
+        if (!_failing)
+            Log::Warning(
+                Concat("Cannot write the save ", _file, " (", sqlite3_errmsg(_database), "). Will keep trying."));
         Close();  // Which rolls the transaction back.
     }
     _failing = !written;

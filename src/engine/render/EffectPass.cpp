@@ -20,9 +20,11 @@ struct Painter {
         // Light still hides a little of what is behind it, or it would vanish against a bright sky.
         if (shines) paint.a *= 0.45f;
         const Vec4 whiteCore(look == Look::Spark || length == 0 ? color.alpha : 0);
-        const Vec4 style(look == Look::Glow || look == Look::Spark, look == Look::Puff, look == Look::Ring, look == Look::Chip);
+        const Vec4 style(look == Look::Glow || look == Look::Spark, look == Look::Puff, look == Look::Ring,
+                         look == Look::Chip);
         const auto corner = [&](float x, float y) -> SpriteBatch::Corner {
-            return {view.viewProjection * Vec4(center + u * x + v * y, 1), {x * length, y, 0, 0}, paint, whiteCore, style};
+            return {
+                view.viewProjection * Vec4(center + u * x + v * y, 1), {x * length, y, 0, 0}, paint, whiteCore, style};
         };
         batch.Add({SpriteBatch::Kind::Particle}, {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
     }
@@ -35,9 +37,11 @@ struct Painter {
         if (color.alpha <= 0) return;
         if (look == Look::Spark) {
             const Vec3 side = Normalized(glm::cross(sprite.velocity, sprite.position - view.eye));
-            return Quad(sprite.position, Normalized(sprite.velocity) * half + sprite.velocity * 0.035f, side * half, color, look);
+            return Quad(sprite.position, Normalized(sprite.velocity) * half + sprite.velocity * 0.035f, side * half,
+                        color, look);
         }
-        const Quat facing = look == Look::Chip ? view.rotation * AngleAxis(glm::degrees(sprite.angle), {0.5f, 0.3f, 1}) : view.rotation;
+        const Quat facing =
+            look == Look::Chip ? view.rotation * AngleAxis(glm::degrees(sprite.angle), {0.5f, 0.3f, 1}) : view.rotation;
         Quad(sprite.position, facing * kRight * half, facing * kUp * half, color, look);
     }
 
@@ -60,8 +64,11 @@ void PaintEffects(World& world, const View& view, SpriteBatch& batch) {
         for (const auto& particle : system.Particles()) painter.Spot(system.SpriteOf(particle), system.GetLook());
     });
     LineRenderer::ForEach(world, [&](const LineRenderer& line) {
-        const auto point = [&line](std::size_t i) { return line.local ? line.Self().TransformPoint(line.points[i]) : line.points[i]; };
-        for (std::size_t i = 1; i < line.points.size(); ++i) painter.Segment(point(i - 1), point(i), line.width, line.color);
+        const auto point = [&line](std::size_t i) {
+            return line.local ? line.Self().TransformPoint(line.points[i]) : line.points[i];
+        };
+        for (std::size_t i = 1; i < line.points.size(); ++i)
+            painter.Segment(point(i - 1), point(i), line.width, line.color);
     });
 }
 

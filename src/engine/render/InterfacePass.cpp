@@ -36,7 +36,8 @@ struct InterfacePass::Brush {
 
     /// The function fills in what differs from corner to corner.
     template <class Finish>
-    void Quad(SpriteBatch::Kind kind, GLuint texture, Vec2 min, Vec2 max, SpriteBatch::Corner like, Finish finish) const {
+    void Quad(SpriteBatch::Kind kind, GLuint texture, Vec2 min, Vec2 max, SpriteBatch::Corner like,
+              Finish finish) const {
         const auto corner = [&](float x, float y) {
             like.position = toClip * Vec4(x, y, 0, 1);
             finish(like, Vec2(x, y));
@@ -69,7 +70,8 @@ void InterfacePass::Paint(World& world, const Mat4& viewProjection, SpriteBatch&
         const Vec2 clipMin = glm::clamp(placement.clipMin, Vec2(0), screen);
         const Vec2 clipSize = glm::clamp(placement.clipMax, Vec2(0), screen) - clipMin;
         if (pixelsPerUnit < 1e-3f || clipSize.x < 1 || clipSize.y < 1) continue;
-        const Brush brush{placement, batch, toClip, pixelsPerUnit, clipSize == screen ? glm::ivec4(0) : glm::ivec4(clipMin, clipSize)};
+        const Brush brush{placement, batch, toClip, pixelsPerUnit,
+                          clipSize == screen ? glm::ivec4(0) : glm::ivec4(clipMin, clipSize)};
         if (placement.image) PaintImage(brush, *placement.image);
         if (placement.label) PaintLabel(brush, *placement.label);
     }
@@ -124,12 +126,14 @@ void InterfacePass::PaintLabel(const Brush& brush, const Label& label) {
             const Vec2 pen = letter.pen - Vec2(0, outline ? 0.03f * text.size : 0);
             const Vec2 min = pen + glyph.min * text.size;
             const Vec2 max = pen + glyph.max * text.size;
-            const SpriteBatch::Corner like{.color = brush.Tint(color),
-                                           .style = {0.5f - (outline ? kOutlineWidth * kFieldPerUnit : 0), sharpness, 0, 0}};
-            brush.Quad(SpriteBatch::Kind::Glyph, _glyphSheet, min, max, like, [&](SpriteBatch::Corner& corner, Vec2 point) {
-                corner.place.x = point.x == min.x ? glyph.sheetMin.x : glyph.sheetMax.x;
-                corner.place.y = point.y == min.y ? glyph.sheetMax.y : glyph.sheetMin.y;
-            });
+            const SpriteBatch::Corner like{
+                .color = brush.Tint(color),
+                .style = {0.5f - (outline ? kOutlineWidth * kFieldPerUnit : 0), sharpness, 0, 0}};
+            brush.Quad(SpriteBatch::Kind::Glyph, _glyphSheet, min, max, like,
+                       [&](SpriteBatch::Corner& corner, Vec2 point) {
+                           corner.place.x = point.x == min.x ? glyph.sheetMin.x : glyph.sheetMax.x;
+                           corner.place.y = point.y == min.y ? glyph.sheetMax.y : glyph.sheetMin.y;
+                       });
         }
     }
 }
@@ -143,11 +147,14 @@ const InterfacePass::SheetGlyph& InterfacePass::GlyphFor(char32_t character) {
 
     glBindTexture(GL_TEXTURE_2D, _glyphSheet);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, _sheetPen.x, _sheetPen.y, drawn.width, drawn.height, GL_RED, GL_UNSIGNED_BYTE, drawn.field.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, _sheetPen.x, _sheetPen.y, drawn.width, drawn.height, GL_RED, GL_UNSIGNED_BYTE,
+                    drawn.field.data());
     const Vec2 pixels(drawn.width, drawn.height);
     const Vec2 units = pixels / float{Font::Glyph::kPixelsPerUnit};
-    entry->second = {Vec2(_sheetPen) / float{kSheetSize}, (Vec2(_sheetPen) + pixels) / float{kSheetSize},
-                     {drawn.left, drawn.top - units.y}, {drawn.left + units.x, drawn.top}};
+    entry->second = {Vec2(_sheetPen) / float{kSheetSize},
+                     (Vec2(_sheetPen) + pixels) / float{kSheetSize},
+                     {drawn.left, drawn.top - units.y},
+                     {drawn.left + units.x, drawn.top}};
     _sheetPen.x += drawn.width + 1;
     return entry->second;
 }

@@ -114,7 +114,8 @@ void Screen::Save(const std::string& file) const {
     std::vector<std::uint32_t> pixels(size.x * size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (int row = 0; row < size.y; ++row) {
-        std::copy_n(&pixels[(size.y - 1 - row) * size.x], size.x, static_cast<std::uint32_t*>(picture->pixels) + row * size.x);
+        std::copy_n(&pixels[(size.y - 1 - row) * size.x], size.x,
+                    static_cast<std::uint32_t*>(picture->pixels) + row * size.x);
     }
     if (IMG_SavePNG(picture.get(), file.c_str()) != 0) throw Fault(Concat("cannot save ", file, ": ", IMG_GetError()));
 }

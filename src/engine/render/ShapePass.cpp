@@ -58,7 +58,8 @@ void ShapePass::MergeScenery(const Roster& scenery, float chunkSize) {
         if (!renderer) continue;
         const Bounds box = renderer->WorldBounds();
         const Vec3 cell = glm::floor(box.Center() / chunkSize);
-        cells[{std::max(box.Size().x, box.Size().z) > chunkSize * 1.5f, Truncate(cell.x), Truncate(cell.z)}].push_back(renderer);
+        cells[{std::max(box.Size().x, box.Size().z) > chunkSize * 1.5f, Truncate(cell.x), Truncate(cell.z)}].push_back(
+            renderer);
     }
 
     _chunks.clear();
@@ -102,7 +103,8 @@ void ShapePass::GatherItems(World& world, const View& view) {
         const Instance instance{{rows[0], rows[1], rows[2]},
                                 Vec4(renderer.color.rgb, renderer.color.alpha),
                                 Vec4(BevelShares(renderer), renderer.glow)};
-        (renderer.color.alpha < 1 ? _transparent : _opaque).push_back({MeshOf(renderer), box, CastsShadow(renderer), instance});
+        (renderer.color.alpha < 1 ? _transparent : _opaque)
+            .push_back({MeshOf(renderer), box, CastsShadow(renderer), instance});
     });
     std::ranges::stable_sort(_opaque, {}, &Item::mesh);
     std::ranges::stable_sort(_transparent, {}, [&view](const Item& item) { return -view.Depth(item.bounds.Center()); });
@@ -165,8 +167,9 @@ const GlProgram& ShapePass::Program(bool instanced, bool depthOnly) {
     const bool lamps = _anyLamps && !depthOnly;
     std::unique_ptr<GlProgram>& program = _programs[instanced | depthOnly << 1 | shadows << 2 | lamps << 3];
     if (!program) {
-        const std::initializer_list<const char*> switches{instanced ? "INSTANCED" : "MERGED", depthOnly ? "DEPTH_ONLY" : "LIT",
-                                                          shadows ? "SHADOWS" : "NO_SHADOWS", lamps ? "LAMPS" : "NO_LAMPS"};
+        const std::initializer_list<const char*> switches{
+            instanced ? "INSTANCED" : "MERGED", depthOnly ? "DEPTH_ONLY" : "LIT", shadows ? "SHADOWS" : "NO_SHADOWS",
+            lamps ? "LAMPS" : "NO_LAMPS"};
         program = std::make_unique<GlProgram>(Shaders::kShapeVertex, Shaders::kShapeFragment, switches);
     }
     return *program;

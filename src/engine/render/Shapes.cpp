@@ -13,17 +13,21 @@ constexpr float kCreaseCosine = 0.5f;
 
 /// Faces the triangle the way its vertices' normals point, and leaves out one with no area.
 void AddTriangle(ShapeMesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const auto at = [&mesh](std::uint32_t index) { return mesh.vertices[index].position + mesh.vertices[index].inset * 0.1f; };
+    const auto at = [&mesh](std::uint32_t index) {
+        return mesh.vertices[index].position + mesh.vertices[index].inset * 0.1f;
+    };
     const Vec3 facing = glm::cross(at(b) - at(a), at(c) - at(a));
     if (SquaredLength(facing) < 1e-14f) return;
-    if (glm::dot(facing, mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal) < 0) std::swap(b, c);
+    if (glm::dot(facing, mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal) < 0)
+        std::swap(b, c);
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
 void AddFace(ShapeMesh& mesh, std::initializer_list<Vec3> corners, Vec3 normal) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const Vec3 corner : corners) mesh.vertices.push_back({corner, normal});
-    for (std::uint32_t next = 2; next < corners.size(); ++next) AddTriangle(mesh, first, first + next - 1, first + next);
+    for (std::uint32_t next = 2; next < corners.size(); ++next)
+        AddTriangle(mesh, first, first + next - 1, first + next);
 }
 
 void AddRectangle(ShapeMesh& mesh, Vec3 center, Vec3 u, Vec3 v, Vec3 normal) {
@@ -66,7 +70,8 @@ ShapeMesh Wedge() {
     AddRectangle(mesh, kZero, kRight * 0.5f, Vec3(0, 0.5f, 0.5f), glm::normalize(Vec3(0, 1, -1)));
     AddRectangle(mesh, kForward * 0.5f, kRight * 0.5f, kUp * 0.5f, kForward);
     AddRectangle(mesh, -kUp * 0.5f, kRight * 0.5f, kForward * 0.5f, -kUp);
-    for (const float x : {-0.5f, 0.5f}) AddFace(mesh, {{x, -0.5f, -0.5f}, {x, -0.5f, 0.5f}, {x, 0.5f, 0.5f}}, kRight * x * 2.0f);
+    for (const float x : {-0.5f, 0.5f})
+        AddFace(mesh, {{x, -0.5f, -0.5f}, {x, -0.5f, 0.5f}, {x, 0.5f, 0.5f}}, kRight * x * 2.0f);
     return mesh;
 }
 
@@ -81,7 +86,8 @@ ShapeMesh Lathe(const std::vector<Vec2>& outline, int sides) {
         for (int side = 0; side < sides; ++side) {
             const float angle = 2 * kPi * (static_cast<float>(side) + 0.5f) / static_cast<float>(sides);
             const Vec3 out(std::sin(angle), 0, std::cos(angle));
-            mesh.vertices.push_back({out * (point.x / 2) + kUp * (point.y - 0.5f), Normalized(out * normal.x + kUp * normal.y)});
+            mesh.vertices.push_back(
+                {out * (point.x / 2) + kUp * (point.y - 0.5f), Normalized(out * normal.x + kUp * normal.y)});
         }
     };
     bool continues = false;
@@ -154,8 +160,14 @@ ShapeMesh Windows(glm::ivec3 grid, float lit) {
 }  // namespace
 
 std::vector<float> ShapeKey(const MeshRenderer& renderer) {
-    std::vector<float> key{static_cast<float>(renderer.shape), static_cast<float>(renderer.sides), renderer.taper,
-                           renderer.thickness, renderer.grid.x, renderer.grid.y, renderer.grid.z, renderer.lit};
+    std::vector<float> key{static_cast<float>(renderer.shape),
+                           static_cast<float>(renderer.sides),
+                           renderer.taper,
+                           renderer.thickness,
+                           renderer.grid.x,
+                           renderer.grid.y,
+                           renderer.grid.z,
+                           renderer.lit};
     if (renderer.shape == Shape::Capsule) key.push_back(CapShare(renderer));
     for (const Vec2 point : renderer.profile) key.insert(key.end(), {point.x, point.y});
     return key;

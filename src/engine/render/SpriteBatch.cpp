@@ -11,14 +11,16 @@ GlProgram ProgramFor(const char* kind) { return {Shaders::kSpriteVertex, Shaders
 }  // namespace
 
 SpriteBatch::SpriteBatch()
-    : _programs{ProgramFor("FLAT"), ProgramFor("PANEL"), ProgramFor("PICTURE"), ProgramFor("GLYPH"), ProgramFor("PARTICLE")} {
+    : _programs{ProgramFor("FLAT"), ProgramFor("PANEL"), ProgramFor("PICTURE"), ProgramFor("GLYPH"),
+                ProgramFor("PARTICLE")} {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     SetAttributes(0, {4, 4, 4, 4, 4});
 }
 
 void SpriteBatch::Add(const Material& material, const std::array<Corner, 4>& corners) {
-    if (_runs.empty() || _runs.back().material != material) _runs.push_back({material, static_cast<int>(_corners.size()), 0});
+    if (_runs.empty() || _runs.back().material != material)
+        _runs.push_back({material, static_cast<int>(_corners.size()), 0});
     for (const int corner : {0, 1, 2, 0, 2, 3}) _corners.push_back(corners[corner]);
     _runs.back().count += 6;
 }

@@ -19,7 +19,8 @@ constexpr int kDrawnSize = Glyph::kPixelsPerUnit * kOversampling;
 
 TTF_Font* Face() {
     static TTF_Font* const face = [] {
-        TTF_Font* opened = TTF_Init() == 0 ? TTF_OpenFont((ProgramFolder() + "/font.ttf").c_str(), kDrawnSize) : nullptr;
+        TTF_Font* opened =
+            TTF_Init() == 0 ? TTF_OpenFont((ProgramFolder() + "/font.ttf").c_str(), kDrawnSize) : nullptr;
         if (!opened) throw Fault(Concat("the font cannot be opened: ", TTF_GetError()));
         TTF_SetFontHinting(opened, TTF_HINTING_NONE);
         return opened;

@@ -185,7 +185,8 @@ void Interface::KeyDown(const std::string& key) {
 }
 
 void Interface::KeyUp(const std::string& key) {
-    if (const auto press = _keyPresses.extract(key)) EndPress(press.mapped().control, PointerEvent::kKeyboard, press.mapped().last);
+    if (const auto press = _keyPresses.extract(key))
+        EndPress(press.mapped().control, PointerEvent::kKeyboard, press.mapped().last);
 }
 
 // A key holds a control only while a finger could.
@@ -204,7 +205,8 @@ void Interface::RefreshHover() {
 
 void Interface::Scroll(Vec2 pixel, float notches) {
     const Placement* hit = HitAt(_layout, pixel);
-    for (Ref<Control> control = hit ? hit->object->GetInParent<Control>() : nullptr; control; control = ControlAbove(*control)) {
+    for (Ref<Control> control = hit ? hit->object->GetInParent<Control>() : nullptr; control;
+         control = ControlAbove(*control)) {
         bool used = false;
         if (IsUsable(_layout, control)) Guard(*control, [&] { used = control->WhenScrolled(notches); });
         if (used) return;

@@ -72,7 +72,8 @@ std::vector<Label::Letter> Label::ReadMarkup() const {
     std::vector<Letter> letters;
     std::optional<Color> tint;
     for (std::u32string_view rest = characters; !rest.empty();) {
-        const std::size_t tagEnd = _rich && (rest.starts_with(kOpen) || rest.starts_with(kClose)) ? rest.find('>') : rest.npos;
+        const std::size_t tagEnd =
+            _rich && (rest.starts_with(kOpen) || rest.starts_with(kClose)) ? rest.find('>') : rest.npos;
         if (tagEnd == rest.npos) {
             letters.push_back({rest.front(), Vec2(0), tint});
             rest.remove_prefix(1);

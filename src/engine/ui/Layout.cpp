@@ -15,7 +15,8 @@ Vec2 Placement::ToLocal(Vec2 pixel) const {
 
 bool Placement::Contains(Vec2 pixel) const {
     const Vec2 local = glm::abs(ToLocal(pixel));
-    return local.x <= size.x / 2 && local.y <= size.y / 2 && pixel == glm::clamp(pixel, clipMin, glm::max(clipMin, clipMax));
+    return local.x <= size.x / 2 && local.y <= size.y / 2 &&
+           pixel == glm::clamp(pixel, clipMin, glm::max(clipMin, clipMax));
 }
 
 class LayoutPass {

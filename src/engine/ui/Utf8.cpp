@@ -38,7 +38,8 @@ std::string EncodeUtf8(std::u32string_view characters) {
     for (const char32_t character : characters) {
         const int extra = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
         text += static_cast<char>((extra == 0 ? 0 : 0xff80 >> extra) | character >> (6 * extra));
-        for (int rest = extra - 1; rest >= 0; --rest) text += static_cast<char>(0x80 | (character >> (6 * rest) & 0x3f));
+        for (int rest = extra - 1; rest >= 0; --rest)
+            text += static_cast<char>(0x80 | (character >> (6 * rest) & 0x3f));
     }
     return text;
 }

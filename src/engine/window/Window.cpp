@@ -131,16 +131,20 @@ void Window::HandlePointer(const SDL_Event& event, World& world) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return touch(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, kMouse, fromMouse(event.button.x, event.button.y));
+            return touch(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, kMouse,
+                         fromMouse(event.button.x, event.button.y));
         case SDL_MOUSEMOTION:
             input.Push({Kind::Hover, 0, fromMouse(event.motion.x, event.motion.y)});
             return touch(Kind::Move, kMouse, fromMouse(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:
-            return input.Push({Kind::Wheel, 0, fromMouse(event.wheel.mouseX, event.wheel.mouseY), "", event.wheel.preciseY});
+            return input.Push(
+                {Kind::Wheel, 0, fromMouse(event.wheel.mouseX, event.wheel.mouseY), "", event.wheel.preciseY});
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            return touch(event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move,
+            return touch(event.type == SDL_FINGERDOWN ? Kind::Down
+                         : event.type == SDL_FINGERUP ? Kind::Up
+                                                      : Kind::Move,
                          event.tfinger.fingerId, fromShare({event.tfinger.x, event.tfinger.y}));
         default: return;
     }

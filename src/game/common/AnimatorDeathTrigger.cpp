@@ -1,0 +1,25 @@
+#include "engine/animation/Animator.h"
+#include "game/common/HealthHandler.h"
+
+namespace flushpoint {
+
+/// Fires "Death" every time a death is raised, for those who can be revived.
+class AnimatorDeathTrigger : public Component {
+public:
+    static void Describe(Type<AnimatorDeathTrigger>& type) {
+        type.Field("_health", &AnimatorDeathTrigger::_health);
+        type.Field("_animator", &AnimatorDeathTrigger::_animator);
+    }
+
+private:
+    void WhenStarted() override {
+        Listen(_health->OnDeath, [this] { _animator->SetTrigger("Death"); });
+    }
+
+    Ref<HealthHandler> _health;
+    Ref<Animator> _animator;
+};
+
+REGISTER_COMPONENT(AnimatorDeathTrigger);
+
+}  // namespace flushpoint

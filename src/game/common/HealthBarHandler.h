@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace flushpoint {
+
+class Animator;
+class Camera;
+class DamageTextInstantiator;
+class HealthHandler;
+class Label;
+
+/// A bar and a number that follow a health, over a character's head or flat on the screen.
+class HealthBarHandler : public Component {
+public:
+    static void Describe(Type<HealthBarHandler>& type);
+
+private:
+    void WhenStarted() override;
+    void EachFrame() override;
+    void DamageHandler(int damage);
+    void Refresh();
+
+    /// The fill, which is scaled along x.
+    Ref<Object> _helthBar;
+    Ref<HealthHandler> _healthHandler;
+    Ref<Label> _text;
+    /// Keeps the same size on screen at any distance and zoom.
+    bool _scale = false;
+    float _scaleFactor = 0;
+    Ref<DamageTextInstantiator> _damageTextInstantiator;
+    bool _use2D = false;
+    Ref<Camera> _camera;
+    Ref<Animator> _animator;
+};
+
+}  // namespace flushpoint

@@ -1,0 +1,7 @@
+#include "game/level/bosses/BossMapMiddlePoint.h"
+
+namespace flushpoint {
+
+REGISTER_COMPONENT(BossMapMiddlePoint);
+
+}  // namespace flushpoint

@@ -1,0 +1,7 @@
+#include "game/level/enemies/CameraTitanFlyable.h"
+
+namespace flushpoint {
+
+REGISTER_COMPONENT(CameraTitanFlyable);
+
+}  // namespace flushpoint

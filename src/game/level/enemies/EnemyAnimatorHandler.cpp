@@ -1,0 +1,37 @@
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/level/enemies/EnemyCombatHandler.h"
+
+namespace flushpoint {
+
+/// Tells an enemy's animator when it walks, strikes and dies.
+class EnemyAnimatorHandler : public Component {
+public:
+    static void Describe(Type<EnemyAnimatorHandler>& type) {
+        type.Field("_animator", &EnemyAnimatorHandler::_animator);
+        type.Field("_combatHandler", &EnemyAnimatorHandler::_combatHandler);
+        type.Field("_healthHandler", &EnemyAnimatorHandler::_healthHandler);
+        type.Field("_hasWalkAnimation", &EnemyAnimatorHandler::_hasWalkAnimation);
+        type.Field("_agent", &EnemyAnimatorHandler::_agent);
+    }
+
+private:
+    void WhenStarted() override {
+        _healthHandler->OnDeath.Attach(this, [this] { _animator->SetTrigger("Death"); });
+        _combatHandler->OnAttack.Attach(this, [this] { _animator->SetTrigger("Attack"); });
+    }
+
+    void EachFrame() override {
+        if (_hasWalkAnimation) _animator->SetBool("Walk", !_agent->IsStopped());
+    }
+
+    Ref<Animator> _animator;
+    Ref<EnemyCombatHandler> _combatHandler;
+    Ref<HealthHandler> _healthHandler;
+    bool _hasWalkAnimation = false;
+    Ref<NavMeshAgent> _agent;
+};
+
+REGISTER_COMPONENT(EnemyAnimatorHandler);
+
+}  // namespace flushpoint

@@ -1,0 +1,26 @@
+#include "game/level/enemies/spawners/EnemyRandomSpawnPoint.h"
+
+namespace flushpoint {
+
+REGISTER_COMPONENT(EnemyRandomSpawnPoint);
+
+void EnemyRandomSpawnPoint::Describe(Type<EnemyRandomSpawnPoint>& type) {
+    type.Inherit<SpawnPoint>();
+    type.Field("_enemies", &EnemyRandomSpawnPoint::_enemies);
+    type.Field("_minAmount", &EnemyRandomSpawnPoint::_minAmount);
+    type.Field("_maxAmount", &EnemyRandomSpawnPoint::_maxAmount);
+}
+
+void EnemyRandomSpawnPoint::WhenBound() {
+    if (_enemies.empty()) throw Fault("there are no enemies to draw from");
+}
+
+Prefab<EnemyMovementHandler> EnemyRandomSpawnPoint::NextEnemy() {
+    if (_enemiesPicked.empty()) _enemiesPicked = _enemies;
+    const auto drawn = _enemiesPicked.begin() + GetRandom().Range(0, static_cast<int>(_enemiesPicked.size()));
+    const Prefab<EnemyMovementHandler> enemy = *drawn;
+    _enemiesPicked.erase(drawn);
+    return enemy;
+}
+
+}  // namespace flushpoint

@@ -1,0 +1,25 @@
+#include "engine/animation/Animator.h"
+#include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
+
+namespace flushpoint {
+
+/// Plays the summoner's call with each wave.
+class GrobbelScientistAnimator : public Component {
+public:
+    static void Describe(Type<GrobbelScientistAnimator>& type) {
+        type.Field("_animator", &GrobbelScientistAnimator::_animator);
+        type.Field("_scientist", &GrobbelScientistAnimator::_scientist);
+    }
+
+private:
+    void WhenStarted() override {
+        Listen(_scientist->OnSpawn, [this] { _animator->SetTrigger("Summon"); });
+    }
+
+    Ref<Animator> _animator;
+    Ref<GrobbelScientistBehaviour> _scientist;
+};
+
+REGISTER_COMPONENT(GrobbelScientistAnimator);
+
+}  // namespace flushpoint

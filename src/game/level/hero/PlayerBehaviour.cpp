@@ -1,0 +1,59 @@
+#include "game/level/hero/PlayerBehaviour.h"
+
+#include "game/level/hero/PlayerBossCombatHandler.h"
+#include "game/level/hero/PlayerBossFightMovementHandler.h"
+#include "game/level/hero/PlayerCombatHandler.h"
+#include "game/level/hero/RouteMovementHandler.h"
+#include "game/level/hero/states/PlayerMovementState.h"
+#include "game/level/input/InputHandler.h"
+#include "game/services/adverts/AdsHandler.h"
+#include "game/services/progression/LevelLoader.h"
+#include "game/services/progression/PlayerStatsHandler.h"
+#include "game/services/progression/PlayerWallet.h"
+#include "game/services/skins/SkinsHandler.h"
+#include "game/services/sound/SoundService.h"
+
+namespace flushpoint {
+
+namespace {
+
+constexpr int kChipsForLevel = 100;
+
+}  // namespace
+
+REGISTER_COMPONENT(PlayerBehaviour);
+
+void PlayerBehaviour::Describe(Type<PlayerBehaviour>& type) {
+    type.Field("_movementHandler", &PlayerBehaviour::_movementHandler);
+    type.Field("_combatHandler", &PlayerBehaviour::_combatHandler);
+    type.Field("_inputHandler", &PlayerBehaviour::_inputHandler);
+    type.Field("_healthHandler", &PlayerBehaviour::_healthHandler);
+    type.Field("_bossCombatHandler", &PlayerBehaviour::_bossCombatHandler);
+    type.Field("_bossMovementHandler", &PlayerBehaviour::_bossMovementHandler);
+    type.Field("_backgroundSound", &PlayerBehaviour::_backgroundSound);
+    type.Method("InvokeBossFightStarted", &PlayerBehaviour::InvokeBossFightStarted);
+    type.Method("InvokeBossFightEnded", &PlayerBehaviour::InvokeBossFightEnded);
+    type.Method("InvokeWin", &PlayerBehaviour::InvokeWin);
+}
+
+void PlayerBehaviour::WhenStarted() {
+    _canBeClawed = EquippedSkin().CanBeClawed;
+    SoundService::PlaySound(_backgroundSound, true);
+    _stateMachine.ChangeTo<PlayerMovementState>();
+    _movementHandler->OnPointReached.AttachOnce(this, &PlayerBehaviour::RouteEndHandler);
+}
+
+void PlayerBehaviour::HandleDamage(int damage) {
+    if (_combatHandler->IsDefending()) return OnBlock.Raise();
+    _healthHandler->ApplyDamage(damage);
+}
+
+void PlayerBehaviour::RouteEndHandler() {
+    OnWin.Raise();
+    PlayerWallet::Instance->Add(kChipsForLevel);
+    PlayerStatsHandler::Instance->UpgradeLevel();
+    LevelLoader::Instance->IncreasePassedLevelCount();
+    AdsHandler::Instance->TryToShowInterstitial();
+}
+
+}  // namespace flushpoint

@@ -1,0 +1,72 @@
+#include "game/level/hero/states/PlayerBossCombatState.h"
+
+#include "game/common/Motion.h"
+#include "game/level/bosses/BossCombatHandler.h"
+#include "game/level/enemies/EnemyCombatHandler.h"
+#include "game/level/hero/PlayerBossCombatHandler.h"
+#include "game/level/hero/PlayerBossFightMovementHandler.h"
+#include "game/level/input/InputHandler.h"
+#include "game/services/adverts/AdsHandler.h"
+#include "game/services/progression/LevelLoader.h"
+#include "game/services/progression/PlayerStatsHandler.h"
+#include "game/services/progression/PlayerWallet.h"
+
+namespace flushpoint {
+
+namespace {
+
+constexpr int kChipsForBoss = 500;
+
+}  // namespace
+
+PlayerBossCombatState::PlayerBossCombatState(PlayerStateMachine& machine, BossCombatHandler& boss)
+    : PlayerState(machine), _bossCombatHandler(boss) {}
+
+void PlayerBossCombatState::Enter() {
+    _player->GetBossCombatHandler().Defend(false);
+    _player->GetInputHandler().SpawnBossFightUI();
+    _player->GetBossFightMovementHandler().SetMoving(true);
+    _player->GetBossCombatHandler().SetColider(true);
+    _bossCombatHandler->OnDeath.Attach(Shared(this), &PlayerBossCombatState::BossDeadHandler);
+    _player->GetHealthHandler().OnDeath.Attach(Shared(this), &PlayerBossCombatState::DeathHandler);
+}
+
+void PlayerBossCombatState::Update() {
+    Turn();
+    if (!_player->GetBossFightMovementHandler().IsMoving()) _player->GetBossCombatHandler().Attack(*_bossCombatHandler);
+}
+
+void PlayerBossCombatState::Exit() {
+    _player->GetInputHandler().UnspawnBosFightUI();
+    _player->GetBossCombatHandler().SetColider(false);
+    _player->GetBossFightMovementHandler().SetMoving(false);
+}
+
+// Only the model turns to a summon: the joystick and the camera go by the root, which keeps facing the boss.
+void PlayerBossCombatState::Turn() {
+    const PlayerBossCombatHandler& combat = _player->GetBossCombatHandler();
+    const float share = combat.GetRotationToEnemySpeed() * _player->DeltaTime();
+    Object& modelHolder = _player->Self().Child(0);
+    if (const Ref<EnemyCombatHandler> summon = combat.GetEnemy())
+        return BlendToward(modelHolder, summon->Position(), share);
+    modelHolder.SetLocalRotation(kNoRotation);
+    BlendToward(_player->Self(), _bossCombatHandler->Position(), share);
+}
+
+void PlayerBossCombatState::BossDeadHandler() {
+    _bossCombatHandler->OnDeath.DetachAll(this);
+    ChangeTo<PlayerWinState>();
+    PlayerWallet::Instance->Add(kChipsForBoss);
+    _player->InvokeBossWin();
+    PlayerStatsHandler::Instance->UpgradeLevel();
+    LevelLoader::Instance->ResetPassedLevelCount();
+    AdsHandler::Instance->TryToShowInterstitial();
+}
+
+void PlayerBossCombatState::DeathHandler() {
+    ChangeTo<PlayerDeathState>();
+    _player->GetHealthHandler().OnDeath.DetachAll(this);
+    if (_bossCombatHandler) _bossCombatHandler->OnDeath.DetachAll(this);
+}
+
+}  // namespace flushpoint

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace flushpoint {
+
+class BossFightUiHandler;
+class Button;
+class CanvasGroup;
+class DefendButton;
+class Image;
+class PlayerBossCombatHandler;
+
+/// An ability whose charge the controls show.
+class LightGaugeSource : public Component {
+public:
+    /// What is left, from 0 to 1.
+    virtual float GetLightTime() const = 0;
+};
+
+/// A level's controls: the two buttons, the abilities' buttons that dock beside them, and the arena's overlay.
+class InputHandler : public Component {
+public:
+    static void Describe(Type<InputHandler>& type);
+
+    bool IsDefendButtonDown() const;
+    /// Zero outside the arena.
+    Vec2 GetJoystickDirection() const;
+
+    void SpawnBossFightUI();
+    void UnspawnBosFightUI();
+    void MainUIActive(bool active);
+    /// Docks a canvas beneath the main buttons, so that it hides with them.
+    void AddUI(Object& canvas);
+    void SetTvMan(LightGaugeSource& light) { _tvManLightCombatHandler = light; }
+
+    Event<> OnFightButtonPressed;
+
+private:
+    void WhenStarted() override;
+    void EachFrame() override;
+
+    Ref<Button> _fightButton;
+    Ref<DefendButton> _defendButton;
+    Ref<CanvasGroup> _mainUI;
+    Prefab<BossFightUiHandler> _bossFightUIPrefab;
+    Ref<PlayerBossCombatHandler> _combatHandler;
+    Ref<Image> _tvManTimer;
+    Ref<LightGaugeSource> _tvManLightCombatHandler;
+    Ref<BossFightUiHandler> _bossFightUI;
+};
+
+}  // namespace flushpoint
