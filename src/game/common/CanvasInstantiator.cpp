@@ -1,21 +1,12 @@
-#include "engine/core/Component.h"
+#include "game/common/CanvasInstantiator.h"
 
 namespace flushpoint {
 
-/// Lets a button or a clip open a pop-up.
-class CanvasInstantiator : public Component {
-public:
-    static void Describe(Type<CanvasInstantiator>& type) {
-        type.Field("_canvasPrefab", &CanvasInstantiator::_canvasPrefab);
-        type.Method("Spawn", &CanvasInstantiator::Spawn);
-    }
-
-private:
-    void Spawn() { Instantiate(_canvasPrefab); }
-
-    Prefab<> _canvasPrefab;
-};
-
 REGISTER_COMPONENT(CanvasInstantiator);
+
+void CanvasInstantiator::Describe(Type<CanvasInstantiator>& type) {
+    type.Field("_canvasPrefab", &CanvasInstantiator::_canvasPrefab);
+    type.Method("Spawn", &CanvasInstantiator::Spawn);
+}
 
 }  // namespace flushpoint

@@ -16,6 +16,8 @@ public:
     void SetEquippedSkin(const std::string& name);
     /// Null if there is none.
     const PlayerSkin* GetSkin(const std::string& name) const;
+    /// An unknown name is a fault.
+    const PlayerSkin& Require(const std::string& name) const;
 
     /// For both an unknown name is a fault, and nothing changes.
     void BuySkin(const std::string& name);
@@ -29,7 +31,6 @@ private:
     void WhenBound() override { Require(_defaultSkinId); }
     void WhenEstablished() override;
     void WhenStarted() override;
-    const PlayerSkin& Require(const std::string& name) const;
     std::vector<const PlayerSkin*> SkinsWhereBoughtIs(bool bought) const;
 
     std::vector<PlayerSkin> _skins;
