@@ -49,7 +49,11 @@ ContentReport CheckContent(const std::string& folder) {
         Assembler::Rehearse(stage.GetWorld(), blueprint);
     };
     for (const std::string& name : content->SceneNames()) check([&] { rehearse(content->Scene(name)); });
-    for (const std::string& name : content->TemplateNames()) check([&] { rehearse(content->Template(name)); });
+    // A template that others extend may link outward, so it is checked where it stands and not by itself.
+    for (const std::string& name : content->TemplateNames()) check([&] { content->MergeTemplate(name); });
+    for (const std::string& name : content->TemplateNames()) {
+        if (content->IsTemplateWhole(name)) check([&] { rehearse(content->Template(name)); });
+    }
     for (const std::string& name : AnimatorNames(folder + "/animators")) {
         const Node mention = Node::Parse(name, Concat("animators/", name, ".yaml"));
         check([&] { content->Graph(Source(mention, *content)); });

@@ -130,7 +130,10 @@ const Node& Content::Merged(const std::string& name, const Node& wantedAt) {
     Node root = ParseFile(name);
     root.key = ObjectName(name);
     if (!name.starts_with("animators/")) {
-        const auto lookUp = [this](const Node& base) -> const Node& { return Merged("templates/" + base.text, base); };
+        const auto lookUp = [this](const Node& base) -> const Node& {
+            _extended.insert(base.text);
+            return Merged("templates/" + base.text, base);
+        };
         return _merged[name] = MergeObjectFile(root, lookUp);
     }
     const Node* base = root.Find("extends");

@@ -34,6 +34,12 @@ public:
 
     std::vector<std::string> TemplateNames() const;
     bool HasTemplate(const std::string& name) const { return _files.contains("templates/" + name); }
+    /// Reads a template and those it extends, without compiling it.
+    void MergeTemplate(const std::string& name) { Merged("templates/" + name, {}); }
+    /// Whether it has to stand by itself, going by what is loaded: something copies it, or nothing extends it.
+    bool IsTemplateWhole(const std::string& name) const {
+        return _blueprints.contains("templates/" + name) || !_extended.contains(name);
+    }
     const Blueprint& Template(const std::string& name) { return Compiled("templates/" + name); }
     /// The graph that the value names.
     const AnimatorGraph& Graph(const Source& name);
@@ -76,6 +82,7 @@ private:
     std::map<std::string, std::vector<std::string>> _texts;
 
     std::vector<std::string> _beingMerged;
+    std::set<std::string> _extended;
     std::map<std::string, Node> _merged;
     std::map<std::string, Blueprint> _blueprints;
     std::map<std::string, std::unique_ptr<AnimatorGraph>> _graphs;
