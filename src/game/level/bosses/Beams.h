@@ -1,0 +1,20 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/physics/Physics.h"
+
+namespace flushpoint {
+
+/// The first thing on the layers that an endless ray from one point through another meets.
+inline std::optional<RayHit> CastBeam(Physics& physics, Vec3 from, Vec3 through, LayerMask layers) {
+    return physics.Raycast(from, Normalized(through - from), std::numeric_limits<float>::infinity(), layers);
+}
+
+/// Where that ray lands; the world's origin if it meets nothing.
+inline Vec3 BeamEnd(Physics& physics, Vec3 from, Vec3 through, LayerMask layers) {
+    const std::optional<RayHit> hit = CastBeam(physics, from, through, layers);
+    return hit ? hit->point : kZero;
+}
+
+}  // namespace flushpoint
