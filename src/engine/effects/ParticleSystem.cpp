@@ -24,6 +24,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("direction", &ParticleSystem::_direction);
     type.Field("spread", &ParticleSystem::_spread);
     type.Field("area", &ParticleSystem::_area);
+    type.Field("radius", &ParticleSystem::_radius);
     type.Field("gravity", &ParticleSystem::_gravity);
     type.Field("drag", &ParticleSystem::_drag);
     type.Field("attached", &ParticleSystem::_attached);
@@ -82,7 +83,7 @@ void ParticleSystem::Emit(int count) {
         const float tilt = glm::degrees(std::acos(random.Range(std::cos(glm::radians(_spread)), 1.0f)));
         const Quat around = AngleAxis(random.Range(0.0f, 360.0f), kForward);
         const Vec3 heading = LookRotation(_direction) * around * Euler(tilt, 0, 0) * kForward;
-        Particle particle{.position = random.InCube() * _area * 0.5f,
+        Particle particle{.position = random.InCube() * _area * 0.5f + around * kRight * _radius,
                           .velocity = heading * random.Range(_speed.x, _speed.y),
                           .size = random.Range(_size.x, _size.y) * Self().Scale().x,
                           .age = 0,

@@ -47,6 +47,8 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return _playing; }
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = std::max(radius, 0.0f); }
 
     Look GetLook() const { return _look; }
     const std::vector<Particle>& Particles() const { return _particles; }
@@ -78,6 +80,8 @@ private:
     float _spread = 180;
     /// The box in which particles appear.
     Vec3 _area{0};
+    /// Moves each of them this far out, onto a circle round the object's z axis.
+    float _radius = 0;
     float _gravity = 0;
     float _drag = 0;
     /// Particles move along with the object instead of being left behind.
