@@ -8,11 +8,25 @@
 
 namespace flushpoint {
 
-struct Routine::State {
+/// A suspended coroutine. GCC before 12.3 (its bug 106188) stores the condition of `if (co_await ...)` ahead of the
+/// frame's header when the function has no locals, and a plain handle then looks for the header in the wrong place.
+/// So the header is found from the promise, which always follows it, and is called with the frame's true start.
+struct RoutineFrame {
+    using Entry = void (*)(void* start);
+
+    const Entry* header = nullptr;
+    void* start = nullptr;
+
+    explicit operator bool() const { return header != nullptr; }
+    void Resume() const { header[0](start); }
+    void Destroy() const { header[1](start); }
+};
+
+struct Routine::State : std::enable_shared_from_this<State> {
     enum class Status { Running, Finished, Stopped };
 
     Component* owner = nullptr;
-    Frame frame;
+    RoutineFrame frame;
     Status status = Status::Running;
     std::optional<Wait> wait;
     Time waitingSince;
@@ -31,7 +45,7 @@ struct Routine::State {
     void Resume() {
         wait.reset();
         awaited.reset();
-        frame.resume();
+        frame.Resume();
         if (status != Status::Finished) return;
         if (const auto next = waiter.lock(); next && next->IsRunning()) next->Resume();
     }
@@ -46,7 +60,7 @@ CancellationToken CancellationSource::Token() const {
     return token;
 }
 
-std::shared_ptr<Routine::State> Routine::Begin(Component& owner) {
+std::shared_ptr<Routine::State> Routine::promise_type::Begin(Component& owner) {
     auto state = std::make_shared<State>();
     state->owner = &owner;
     owner.GetWorld().GetScheduler()._routines.push_back(state);
@@ -54,7 +68,8 @@ std::shared_ptr<Routine::State> Routine::Begin(Component& owner) {
 }
 
 Routine Routine::promise_type::get_return_object() {
-    state->frame = Frame::from_promise(*this);
+    state->frame.header =
+        static_cast<RoutineFrame::Entry*>(std::coroutine_handle<promise_type>::from_promise(*this).address());
     Routine routine;
     routine._state = state;
     return routine;
@@ -75,20 +90,24 @@ void Routine::Stop() {
     if (_state) _state->Stop();
 }
 
-bool Routine::await_ready() const { return !_state || _state->status == State::Status::Finished; }
-
-void Routine::await_suspend(Frame waiter) const {
-    const std::shared_ptr<State>& waiting = waiter.promise().state;
-    if (!_state->IsRunning()) return waiting->Stop();
-    if (!waiting->IsRunning()) return _state->Stop();
-    waiting->awaited = _state;
-    _state->waiter = waiting;
+void Routine::promise_type::Pause::await_suspend(std::coroutine_handle<> frame) const {
+    waiter->frame.start = frame.address();
+    waiter->wait = wait;
+    waiter->waitingSince = waiter->owner->GetWorld().GetTime();
 }
 
-void Wait::await_suspend(Routine::Frame frame) const {
-    Routine::State& state = *frame.promise().state;
-    state.wait = *this;
-    state.waitingSince = state.owner->GetWorld().GetTime();
+bool Routine::promise_type::Join::await_ready() const { return !awaited || awaited->status == State::Status::Finished; }
+
+void Routine::promise_type::Join::await_suspend(std::coroutine_handle<> frame) const {
+    waiter->frame.start = frame.address();
+    if (!awaited->IsRunning()) return waiter->Stop();
+    if (!waiter->IsRunning()) return awaited->Stop();
+    waiter->awaited = awaited->weak_from_this();
+    awaited->waiter = waiter->weak_from_this();
+}
+
+void Routine::promise_type::Finish::await_suspend(std::coroutine_handle<> frame) const noexcept {
+    state->frame.start = frame.address();
 }
 
 bool Scheduler::CountDown(Routine::State& state) const {
@@ -117,7 +136,7 @@ void Scheduler::Sweep() {
     // Freeing a frame runs the destructors of its locals, which may begin other routines.
     for (std::size_t index = 0; index < _routines.size(); ++index) {
         Routine::State& state = *_routines[index];
-        if (!state.IsRunning()) std::exchange(state.frame, {}).destroy();
+        if (!state.IsRunning()) std::exchange(state.frame, {}).Destroy();
     }
     std::erase_if(_routines, [](const auto& state) { return !state->frame; });
 }

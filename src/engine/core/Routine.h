@@ -37,26 +37,21 @@ private:
     unsigned _round = 1;
 };
 
-struct Wait;
+/// What a routine awaits. `co_await` gives false if the token was cancelled, which also cuts the wait short.
+struct Wait {
+    enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame };
+
+    Kind kind = Kind::NextFrame;
+    double seconds = 0;
+    CancellationToken token;
+};
 
 /// A timed sequence: a coroutine that is a method of a component, or takes one as its first argument.
 /// It runs at once up to its first wait and ends with that component. Take other arguments by value.
 class Routine {
 public:
     struct State;
-    struct promise_type {
-        template <class Owner, class... Args>
-        explicit promise_type(Owner& owner, Args&...) : state(Begin(owner)) {}
-
-        Routine get_return_object();
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void();
-        void unhandled_exception();
-
-        std::shared_ptr<State> state;
-    };
-    using Frame = std::coroutine_handle<promise_type>;
+    struct promise_type;
 
     /// Stands for no routine: not running, and complete when awaited.
     Routine() = default;
@@ -65,27 +60,47 @@ public:
     /// Ends it at its current wait, together with the routine it awaits and the one that awaits it.
     void Stop();
 
-    bool await_ready() const;
-    void await_suspend(Frame waiter) const;
-    void await_resume() const {}
-
 private:
-    static std::shared_ptr<State> Begin(Component& owner);
-
     std::shared_ptr<State> _state;
 };
 
-/// What a routine awaits. `co_await` gives false if the token was cancelled, which also cuts the wait short.
-struct Wait {
-    enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame };
+struct Routine::promise_type {
+    struct Pause {
+        State* waiter;
+        Wait wait;
 
-    Kind kind = Kind::NextFrame;
-    double seconds = 0;
-    CancellationToken token;
+        bool await_ready() const { return wait.kind == Wait::Kind::GameTime && wait.seconds <= 0; }
+        void await_suspend(std::coroutine_handle<> frame) const;
+        bool await_resume() const { return !wait.token.IsCancelled(); }
+    };
+    struct Join {
+        State* waiter;
+        State* awaited;
 
-    bool await_ready() const { return kind == Kind::GameTime && seconds <= 0; }
-    void await_suspend(Routine::Frame frame) const;
-    bool await_resume() const { return !token.IsCancelled(); }
+        bool await_ready() const;
+        void await_suspend(std::coroutine_handle<> frame) const;
+        void await_resume() const {}
+    };
+    struct Finish : std::suspend_always {
+        State* state;
+
+        void await_suspend(std::coroutine_handle<> frame) const noexcept;
+    };
+
+    template <class Owner, class... Args>
+    explicit promise_type(Owner& owner, Args&...) : state(Begin(owner)) {}
+
+    Routine get_return_object();
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    Finish final_suspend() noexcept { return {{}, state.get()}; }
+    Pause await_transform(const Wait& wait) const { return {state.get(), wait}; }
+    Join await_transform(const Routine& routine) const { return {state.get(), routine._state.get()}; }
+    void return_void();
+    void unhandled_exception();
+
+    static std::shared_ptr<State> Begin(Component& owner);
+
+    std::shared_ptr<State> state;
 };
 
 /// Never resumes in the same frame.
@@ -107,7 +122,7 @@ public:
     void Sweep();
 
 private:
-    friend class Routine;
+    friend struct Routine::promise_type;
 
     void ResumeWaiting(bool endOfFrame);
     bool CountDown(Routine::State& state) const;
