@@ -178,8 +178,8 @@ void Animator::Play(float seconds) {
     _fadeLeft -= seconds;
     _time +=
         seconds * std::clamp(state.speed * (state.speedParameter ? _values[*state.speedParameter] : 1), 0.0f, 100.0f);
-    // An event may switch the animator off and on, which starts it over.
-    while (&state == &Current()) {
+    // An event may switch the animator off, or off and on, which starts it over.
+    while (IsLive() && &state == &Current()) {
         if (_nextEvent < state.events.size() && state.events[_nextEvent].time <= _time) {
             _graph.calls[state.events[_nextEvent++].call].Run();
             continue;

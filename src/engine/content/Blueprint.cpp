@@ -135,7 +135,6 @@ public:
 
     Blueprint CompileObject(const Node& node, const Blueprint& parent, const Scope& outer, const Node& copyVars) {
         if (++_objects > kMostObjects) node.Fail("the file makes too many objects");
-        _path.push_back(node.key);
         Scope scope{.outer = &outer};
         if (const Node* vars = node.Find("vars")) scope.vars = outer.Substituted(*vars);
         for (const Node& value : copyVars.items) scope.vars.Set(value);
@@ -150,16 +149,11 @@ public:
         if (const Node* children = node.Find("children")) {
             for (const Node& child : children->Entries()) AddChild(child, blueprint, scope);
         }
-        _path.pop_back();
         return blueprint;
     }
 
-    /// The object that was being compiled when an error came.
-    std::string Path() const {
-        std::string path;
-        for (const std::string& name : _path) path += path.empty() ? name : "/" + name;
-        return path;
-    }
+    /// From below the root to the object that was being compiled when an error came.
+    const std::vector<std::string>& Path() const { return _path; }
 
 private:
     void ReadProperties(const Source& own, Blueprint& blueprint) const {
@@ -208,6 +202,7 @@ private:
     }
 
     void AddChild(const Node& child, Blueprint& parent, const Scope& scope) {
+        _path.push_back(child.key);
         std::vector<Copy> copies(1);
         if (const Node* rule = child.Find("repeat")) copies = Repeat(Source(scope.Substituted(*rule), _content));
         if (const Node* rule = child.Find("scatter")) copies = Scatter(Source(scope.Substituted(*rule), _content));
@@ -226,6 +221,7 @@ private:
                 parent.children.push_back(std::move(made));
             }
         }
+        _path.pop_back();
     }
 
     const Content& _content;
@@ -240,7 +236,7 @@ Blueprint Blueprint::Compile(const Node& object, const Content& content) {
     try {
         return compiler.CompileObject(object, {}, {}, {});
     } catch (const ContentError& error) {
-        throw ContentError(Concat(error.what(), " (in ", compiler.Path(), ")"));
+        throw WithObjectPath(error, object, compiler.Path());
     }
 }
 

@@ -154,6 +154,8 @@ const Blueprint& Content::Compiled(const std::string& name) {
 const AnimatorGraph& Content::Graph(const Source& name) {
     std::unique_ptr<AnimatorGraph>& graph = _graphs[name.Text()];
     if (!graph) {
+        if (!_files.contains("animators/" + name.Text()))
+            name.Fail(Concat("there is no animator \"", name.Text(), "\""));
         const Node& merged = Merged("animators/" + name.Text(), name.GetNode());
         graph = std::make_unique<AnimatorGraph>(AnimatorGraph::Compile(Source(merged, *this)));
     }

@@ -49,6 +49,9 @@ public:
         return merged;
     }
 
+    /// From below the root to the object that was being merged when an error came.
+    const std::vector<std::string>& Path() const { return _path; }
+
 private:
     /// Templates that each nest the next many times would otherwise fill the memory.
     void CountCopied(const Node& node, const Node& cause, int depth = 0) {
@@ -85,8 +88,13 @@ private:
     void ApplyChild(Node& siblings, const Node& child) {
         if (IsRemoval(child)) return Remove(siblings, child);
         Node* inherited = siblings.Find(child.key);
-        if (inherited && !child.Find("extends")) return Apply(*inherited, child);
-        siblings.Set(Merge(child));
+        _path.push_back(child.key);
+        if (inherited && !child.Find("extends")) {
+            Apply(*inherited, child);
+        } else {
+            siblings.Set(Merge(child));
+        }
+        _path.pop_back();
     }
 
     void ApplyPart(Node& object, const Node& part) {
@@ -113,16 +121,27 @@ private:
     }
 
     const BaseLookup& _lookUp;
+    std::vector<std::string> _path;
     int _copied = 0;
 };
 
 }  // namespace
 
 Node MergeObjectFile(const Node& root, const BaseLookup& lookUp) {
-    Node merged = Merger(lookUp).Merge(root);
-    Node& files = MapIn(merged, root.Derived(kFilesKey));
-    files.items.push_back(root.Derived(""));
-    return merged;
+    Merger merger(lookUp);
+    try {
+        Node merged = merger.Merge(root);
+        MapIn(merged, root.Derived(kFilesKey)).items.push_back(root.Derived(""));
+        return merged;
+    } catch (const ContentError& error) {
+        throw WithObjectPath(error, root, merger.Path());
+    }
+}
+
+ContentError WithObjectPath(const ContentError& error, const Node& root, const std::vector<std::string>& path) {
+    std::string where = root.key;
+    for (const std::string& name : path) where += "/" + name;
+    return ContentError(Concat(error.what(), " (in ", where, ")"));
 }
 
 void Overlay(Node& base, const Node& changes, int depth) {

@@ -31,7 +31,7 @@ struct Routine::State : std::enable_shared_from_this<State> {
     std::optional<Wait> wait;
     Time waitingSince;
     std::weak_ptr<State> awaited;
-    std::weak_ptr<State> waiter;
+    std::vector<std::weak_ptr<State>> waiters;
 
     bool IsRunning() const { return status == Status::Running; }
 
@@ -39,7 +39,9 @@ struct Routine::State : std::enable_shared_from_this<State> {
         if (!IsRunning()) return;
         status = Status::Stopped;
         if (const auto other = awaited.lock()) other->Stop();
-        if (const auto other = waiter.lock()) other->Stop();
+        for (const auto& waiter : waiters) {
+            if (const auto other = waiter.lock()) other->Stop();
+        }
     }
 
     void Resume() {
@@ -47,7 +49,9 @@ struct Routine::State : std::enable_shared_from_this<State> {
         awaited.reset();
         frame.Resume();
         if (status != Status::Finished) return;
-        if (const auto next = waiter.lock(); next && next->IsRunning()) next->Resume();
+        for (const auto& waiter : waiters) {
+            if (const auto next = waiter.lock(); next && next->IsRunning()) next->Resume();
+        }
     }
 };
 
@@ -103,7 +107,7 @@ void Routine::promise_type::Join::await_suspend(std::coroutine_handle<> frame) c
     if (!awaited->IsRunning()) return waiter->Stop();
     if (!waiter->IsRunning()) return awaited->Stop();
     waiter->awaited = awaited->weak_from_this();
-    awaited->waiter = waiter->weak_from_this();
+    awaited->waiters.push_back(waiter->weak_from_this());
 }
 
 void Routine::promise_type::Finish::await_suspend(std::coroutine_handle<> frame) const noexcept {

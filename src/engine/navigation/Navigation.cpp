@@ -25,7 +25,7 @@ struct Navigation::Crowd {
     float agentRadius = 0;
 
     void Resize(int capacity) {
-        agents.init(capacity, agentRadius * 2, &mesh);
+        agents.init(capacity, agentRadius, &mesh);
         dtObstacleAvoidanceParams avoidance = *agents.getObstacleAvoidanceParams(0);
         avoidance.velBias = 0.5f;
         avoidance.adaptiveDivs = 5;
@@ -46,6 +46,15 @@ struct Navigation::Crowd {
     Spot Nearest(Vec3 point) const {
         const Spot near = Nearest(point, agentRadius * 4);
         return near.polygon ? near : Nearest(point, agentRadius * 100);
+    }
+
+    /// Detour considers only the first few dozen agents in range, which in a throng need not include the nearest.
+    /// So the range draws in while it holds more neighbours than are wanted.
+    float NeighbourRange(int index, float widest) {
+        const dtCrowdAgent& member = *agents.getAgent(index);
+        const float range =
+            member.params.collisionQueryRange * (member.nneis == DT_CROWDAGENT_MAX_NEIGHBOURS ? 0.9f : 1.1f);
+        return std::min(std::max(range, member.params.radius * 2.2f), widest);
     }
 };
 
@@ -84,8 +93,9 @@ void Navigation::Remove(NavMeshAgent& agent) {
 
 void Navigation::Advance(float seconds) {
     if (!_crowd || _agents.empty() || seconds <= 0) return;
-    if (std::ssize(_agents) > _crowd->agents.getAgentCount()) {
-        _crowd->Resize(static_cast<int>(_agents.size()) * 2);
+    // The spare places are for large agents, which take several agents' room in Detour's grid.
+    if (std::ssize(_agents) * 2 > _crowd->agents.getAgentCount()) {
+        _crowd->Resize(static_cast<int>(_agents.size()) * 4);
         for (NavMeshAgent* agent : _agents) agent->_crowdIndex = -1;
     }
     for (NavMeshAgent* agent : _agents) Prepare(*agent);
@@ -102,6 +112,9 @@ void Navigation::Prepare(NavMeshAgent& agent) {
     parameters.maxAcceleration = agent._acceleration;
     parameters.maxSpeed = agent._stopped || arrived ? 0 : agent._speed;
     parameters.collisionQueryRange = agent._radius * (agent._avoids ? 8 : 4);
+    if (agent._crowdIndex >= 0) {
+        parameters.collisionQueryRange = _crowd->NeighbourRange(agent._crowdIndex, parameters.collisionQueryRange);
+    }
     parameters.pathOptimizationRange = agent._radius * 30;
     if (parameters.maxSpeed > 0) {
         parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
