@@ -1,0 +1,193 @@
+#include "engine/StepProbe.h"
+#include "engine/effects/Renderer.h"
+#include "playtest/ContentCheck.h"
+#include "support/ScratchFolder.h"
+
+namespace flushpoint {
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EngineContent : public ProbeSandbox {
+protected:
+    EngineContent() {
+        content.AddFile("templates/robot", R"(
+vars: {paint: red}
+layer: Enemy
+components:
+  StepProbe: {number: 1, link: Hand}
+  SphereCollider:
+children:
+  Arm:
+    position: [1, 0, 0]
+    children:
+      Hand: {shape: box, color: $paint, components: {StepProbe: {link: /}}}
+  Hat: {shape: cone}
+)");
+        content.AddFile("templates/hen", "extends: egg");
+        content.AddFile("templates/egg", "children: {Inside: {extends: hen}}");
+    }
+
+    /// What loading says about a scene in which "Yard/Thing", on line 4, is written like this.
+    std::string ErrorFor(const std::string& thing) {
+        const ExpectedErrors errors;
+        GetWorld().LoadScene(AddScene("children:\n  Yard:\n    children:\n      Thing: " + thing));
+        Step();
+        return errors.Messages().empty() ? "" : errors.Messages().front();
+    }
+};
+
+TEST_F(EngineContent, AMistakeIsReportedWithItsFileLineAndObject) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"{components: {Nonsense: }}", "no component \"Nonsense\""},
+        {"{components: {StepProbe: {numbr: 1}}}", "no such field"},
+        {"{components: {StepProbe: {number: 1.5}}}", "whole number"},
+        {"{components: {StepProbe: {number: 3000000000}}}", "whole number"},
+        {"{components: {StepProbe: 7}}", "expected names with values"},
+        {"{components: {StepProbe: {link: Nobody}}}", "leads nowhere"},
+        {"{components: {StepProbe: {link: ../../../..}}}", "leads nowhere"},
+        {"{components: {StepProbe: {collider: .}}}", "has no Collider"},
+        {"{components: {StepProbe: {prefab: nothing}}}", "no template"},
+        {"{components: {Slider: }}", "link is required"},
+        {"{components: {Button: {onClick: Explode}}}", "no method \"Explode\""},
+        {"{components: {AudioSource: {clip: hush}}}", "no sound"},
+        {"{components: {Label: {key: farewell}}}", "no text"},
+        {"{components: {Image: {picture: nothing}}}", "no picture"},
+        {"{components: {Animator: {graph: nothing}}}", "nothing"},
+        {"{postion: [1, 2, 3]}", "postion"},
+        {"{position: [1, 2, 3, 4]}", "expected 3 numbers"},
+        {"{position: [1, .nan, 3]}", "expected a number"},
+        {"{layer: Sky}", "no layer"},
+        {"{shape: blob}", "none of"},
+        {"{shape: box, color: octarine}", "no colour"},
+        {"{shape: box, color: $paint}", "no variable"},
+        {"{shape: sphere, sides: 100000}", "sides"},
+        {"{repeat: {count: 2000000000}}", "out of range"},
+        {"{repeat: {grid: [1000, 1000, 1000]}}", "out of range"},
+        {"{repeat: {count: 1000}, children: {X: {repeat: {count: 1000}}}}", "too many"},
+        {"{scatter: {count: 1, area: 5, clear: 5}}", "no room"},
+        {"{extends: nothing}", "no templates/nothing"},
+        {"{extends: robot, vars: {pant: blue}}", "nothing uses $pant"},
+        {"{extends: robot, parts: {Leg: {scale: 2}}}", "no part \"Leg\""},
+        {"{extends: robot, children: {Leg: remove}}", "to remove"},
+    };
+    for (const auto& [thing, complaint] : mistakes) {
+        EXPECT_THAT(ErrorFor(thing), AllOf(HasSubstr(".yaml:4: "), HasSubstr("Yard/Thing"), HasSubstr(complaint)))
+            << thing;
+    }
+}
+
+TEST_F(EngineContent, MalformedAndEndlessFilesAreRefused) {
+    std::string bomb = "{a0: &a0 [x, x, x, x]";
+    for (int i = 1; i < 30; ++i) bomb += Concat(", a", i, ": &a", i, " [*a", i - 1, ", *a", i - 1, "]");
+    const std::pair<std::string, const char*> mistakes[] = {
+        {"{scale: [1, 2}", ".yaml:4: "},
+        {"{scale: 1, scale: 2}", "given twice"},
+        {"&self {children: {Again: *self}}", "too deeply"},
+        {std::string(100'000, '['), ".yaml:"},
+        {bomb + "}", "too large"},
+        {"{extends: hen}", "templates/egg.yaml:1: "},
+    };
+    for (const auto& [thing, complaint] : mistakes) EXPECT_THAT(ErrorFor(thing), HasSubstr(complaint));
+}
+
+TEST_F(EngineContent, AMistakeInANamedTemplateOrAnimatorShowsWhenTheSceneLoads) {
+    content.AddFile("templates/broken", "components:\n  StepProbe: {link: Nobody}");
+    EXPECT_THAT(ErrorFor("{components: {StepProbe: {prefab: broken}}}"), HasSubstr("templates/broken.yaml:2: "));
+
+    const std::pair<const char*, const char*> states[] = {
+        {"{next: {Idle: Jump}}", "no parameter \"Jump\""},
+        {"{next: {Fly: end}}", "no state \"Fly\""},
+        {"{like: Idle}", "circle"},
+        {"{length: 0, loop: true}", "at least"},
+        {"{events: {2: Note(x)}}", "outside the clip"},
+        {"{events: {0.5: Explode}}", "no method"},
+        {"{keys: {0: {Tail: [0, 0, 0]}}}", "leads nowhere"},
+    };
+    int number = 0;
+    for (const auto& [state, complaint] : states) {
+        const std::string name = Concat("broken", ++number);
+        content.AddFile("animators/" + name, Concat("states:\n  Idle: ", state));
+        EXPECT_THAT(ErrorFor("{components: {Animator: {graph: " + name + "}}}"),
+                    AllOf(HasSubstr(name + ".yaml:2: "), HasSubstr(complaint)));
+    }
+}
+
+TEST_F(EngineContent, AnExtensionChangesWhatItNamesAndInheritsTheRest) {
+    content.AddFile("templates/brute", R"(
+extends: robot
+vars: {paint: blue}
+components: {StepProbe: {number: 2}, SphereCollider: remove}
+parts: {Hand: {scale: 2}}
+children: {Hat: remove}
+)");
+    Play("children: {Plain: {extends: robot}, Brute: {extends: brute, position: [0, 0, 5]}}");
+
+    EXPECT_EQ(Probe("Brute").number, 2);
+    EXPECT_EQ(Probe("Brute").link.Get(), &At("Brute/Hand"));
+    EXPECT_EQ(Probe("Brute/Hand").link.Get(), &At("Brute")) << "a leading slash means the template's root";
+    EXPECT_EQ(At("Brute/Hand").Position(), Vec3(1, 0, 5));
+    EXPECT_EQ(At("Brute/Hand").LocalScale(), Vec3(2));
+    EXPECT_EQ(At("Brute/Hand").Layer(), content.FindLayer("Enemy"));
+    EXPECT_EQ(Get<MeshRenderer>("Brute/Hand").color, content.FindColor("blue"));
+    EXPECT_FALSE(At("Brute").Find("Hat") || At("Brute").Get<Collider>());
+
+    EXPECT_EQ(Probe("Plain").number, 1);
+    EXPECT_EQ(Get<MeshRenderer>("Plain/Hand").color, content.FindColor("red"));
+}
+
+TEST_F(EngineContent, RepeatAndMirrorLayOutNumberedCopies) {
+    Play(R"(
+children:
+  Post: {extends: robot, position: [0, 1, 0], repeat: {count: 3, step: [2, 0, 0], vary: {paint: [gold, blue]}}}
+  Spoke: {position: [0, 0, 1], repeat: {count: 4, orbit: [0, 90, 0]}}
+  Tile: {repeat: {grid: [2, 1, 3], step: 10}}
+  Ear: {position: [1, 2, 3], mirror: true}
+)");
+    EXPECT_EQ(At("Post3").Position(), Vec3(4, 1, 0));
+    EXPECT_EQ(Get<MeshRenderer>("Post2/Hand").color, content.FindColor("blue"));
+    EXPECT_EQ(Get<MeshRenderer>("Post3/Hand").color, content.FindColor("gold"));
+    EXPECT_THAT(At("Spoke2").Position(), IsNearPoint(kRight, 1e-5f));
+    EXPECT_EQ(At("Tile6").Position(), Vec3(10, 0, 20));
+    EXPECT_EQ(At("Ear2").Position(), Vec3(-1, 2, 3));
+}
+
+TEST_F(EngineContent, ScatterFollowsItsSeedAndKeepsItsClearing) {
+    const auto scatter = [this](int seed) {
+        Play(Concat("children: {Rock: {scatter: {count: 50, area: [20, 0, 20], clear: [12, 0, 12], seed: ", seed,
+                    "}}}"));
+        std::vector<Vec3> places;
+        for (const Object* rock : GetWorld().Top().Children()) places.push_back(rock->Position());
+        return places;
+    };
+    const std::vector<Vec3> places = scatter(1);
+    ASSERT_EQ(places.size(), 50u);
+    for (const Vec3 place : places) EXPECT_NEAR(std::max(std::abs(place.x), std::abs(place.z)), 8, 2);
+    EXPECT_EQ(scatter(1), places);
+    EXPECT_NE(scatter(2), places);
+}
+
+TEST(EngineContentCheck, ReportsEveryBrokenFileAndWhatNothingUses) {
+    const ScratchFolder folder;
+    EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr("no game.yaml")));
+
+    std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(), std::filesystem::copy_options::recursive);
+    folder.Write("scenes/Broken.yaml", "children: {A: {layer: Sky}}");
+    folder.Write("templates/broken.yaml", "components: {Slider: }");
+    folder.Write("animators/broken.yaml", "states: {}");
+    const ContentReport report = CheckContent(folder.Path());
+    EXPECT_THAT(report.errors, ElementsAre(HasSubstr("animators/broken.yaml:1"), HasSubstr("scenes/Broken.yaml:1"),
+                                           HasSubstr("templates/broken.yaml:1")));
+    EXPECT_TRUE(report.unusedComponents.contains("Camera"));
+    EXPECT_FALSE(report.unusedComponents.contains("Slider"));
+
+    folder.Write("locale/more.yaml", "farewell: {en: Bye}");
+    EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr("missing in \"ru\"")));
+}
+
+}  // namespace
+
+}  // namespace flushpoint

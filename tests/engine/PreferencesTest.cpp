@@ -1,0 +1,161 @@
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+#include "support/ScratchFolder.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit none{0, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit _before{};
+};
+
+class EnginePreferences : public testing::Test {
+protected:
+    void SaveChips(int chips) const { Preferences(file).Set("Chips", chips); }
+    int SavedChips() const { return Preferences(file).GetInt("Chips", -1); }
+
+    /// Buys one thing after another for ever, each in a commit of many pages, and reports each through the pipe.
+    [[noreturn]] void KeepBuying(int pipe) const {
+        Preferences save(file);
+        for (int bought = save.GetInt("Bought") + 1;; ++bought) {
+            save.Set("Bought", bought);
+            save.Set("Padding", std::string(100'000, static_cast<char>('a' + bought % 26)));
+            save.Set("Spent", bought * 10);
+            bought % 7 == 0 ? save.Flush() : save.Commit();
+            if (write(pipe, &bought, sizeof bought) < 0) _exit(1);
+        }
+    }
+
+    const ScratchFolder folder;
+    const std::string file = folder.Path("save.db");
+};
+
+TEST_F(EnginePreferences, ValuesComeBackWithTheirTypeAndTheWrongTypeReadsAsTheDefault) {
+    const std::map<std::string, Preferences::Value> values{
+        {"Least", INT32_MIN}, {"Digits", "007"}, {"Empty", ""}, {"it's \"odd\"", std::string("я\0\xff", 4)}};
+    const std::string nested = folder.Path("new folder/100%?/save.db");
+    {
+        Preferences save(nested);
+        for (const auto& [key, value] : values) save.Set(key, value);
+    }
+    const Preferences save(nested);
+    EXPECT_EQ(save.All(), values);
+    EXPECT_EQ(save.GetInt("Digits", 5), 5);
+    EXPECT_EQ(save.GetString("Least", "none"), "none");
+}
+
+TEST_F(EnginePreferences, AKillInMidSaveKeepsEveryCommitWholeOrNotAtAll) {
+    for (int round = 0; round < 20; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) KeepBuying(ends[1]);
+        close(ends[1]);
+        int committed = 0;
+        EXPECT_GT(read(ends[0], &committed, sizeof committed), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(170 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &committed, sizeof committed) > 0) {
+        }
+        close(ends[0]);
+
+        const Preferences save(file);
+        EXPECT_GE(save.GetInt("Bought"), committed);
+        EXPECT_EQ(save.GetInt("Spent"), save.GetInt("Bought") * 10);
+    }
+}
+
+TEST_F(EnginePreferences, ACorruptSaveIsMovedAsideAndNeverOverwritten) {
+    SaveChips(1);
+    const std::string sound = folder.Read("save.db");
+    const std::pair<std::string, const char*> damages[] = {
+        {"not a database at all", "save.db.corrupt"},
+        {sound.substr(0, 5000), "save.db.corrupt2"},
+        {sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f'), "save.db.corrupt3"},
+    };
+    for (const auto& [bytes, aside] : damages) {
+        folder.Write("save.db", bytes);
+        EXPECT_EQ(SavedChips(), -1);
+        SaveChips(2);
+        EXPECT_EQ(SavedChips(), 2);
+    }
+    for (const auto& [bytes, aside] : damages) EXPECT_TRUE(folder.Read(aside) == bytes) << aside;
+}
+
+TEST_F(EnginePreferences, OnAFullDiskTheOldSaveIsReadAndStaysIntact) {
+    SaveChips(1);
+    int loaded = 0;
+    {
+        const FullDisk full;
+        loaded = SavedChips();
+        SaveChips(2);
+    }
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(SavedChips(), 1);
+}
+
+TEST_F(EnginePreferences, WhatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
+    Preferences save(file);
+    save.Set("Chips", 1);
+    save.Commit();
+    {
+        const FullDisk full;
+        save.Set("Chips", 2);
+        save.Commit();
+    }
+    EXPECT_EQ(save.GetInt("Chips"), 2);
+    for (int frame = 0; frame < 120; ++frame) save.Commit();
+
+    // A copy shows what is on disk while the game still runs.
+    for (const char* suffix : {"", "-wal"})
+        folder.Write(Concat("copy.db", suffix), folder.Read(Concat("save.db", suffix)));
+    EXPECT_EQ(Preferences(folder.Path("copy.db")).GetInt("Chips"), 2);
+}
+
+TEST_F(EnginePreferences, APlaceThatCannotHoldASaveDoesNotStopTheGame) {
+    folder.Write("blocker", "mine");
+    for (const std::string& place : {folder.Path("blocker/save.db"), folder.Path()}) {
+        Preferences save(place);
+        save.Set("Chips", 3);
+        save.Flush();
+        EXPECT_EQ(save.GetInt("Chips"), 3);
+    }
+    EXPECT_EQ(folder.Read("blocker"), "mine");
+}
+
+TEST_F(EnginePreferences, ASecondCopyIsRefusedWhileTheFirstRuns) {
+    {
+        const Preferences first(file);
+        EXPECT_THROW(SaveChips(1), Preferences::InUse);
+    }
+    EXPECT_NO_THROW(SaveChips(2));
+}
+
+}  // namespace
+
+}  // namespace flushpoint
