@@ -1,14 +1,19 @@
-#include <benchmark/benchmark.h>
-
-#include "playtest/HeadlessGame.h"
+#include "Comparison.h"
 
 namespace flushpoint {
+
+/// Outside the unnamed namespace, where the compiler could see that it has one subclass and call that directly.
+struct BareStep {
+    virtual ~BareStep() = default;
+    virtual void EachFrame() = 0;
+};
 
 namespace {
 
 constexpr int kComponents = 10'000;
 
-class Counter : public Component {
+template <class Base>
+class Counter : public Base {
 public:
     void EachFrame() override { ++_frames; }
 
@@ -16,33 +21,20 @@ private:
     int _frames = 0;
 };
 
-struct BareStep {
-    virtual ~BareStep() = default;
-    virtual void EachFrame() = 0;
-};
+/// Against a bare loop of virtual calls.
+void FrameOf10000Components(benchmark::State& state) {
+    BenchScene scene("children: {}");
+    for (int i = 0; i < kComponents; ++i) scene.GetWorld().CreateObject("Counter").Add<Counter<Component>>();
+    std::vector<std::unique_ptr<BareStep>> bare;
+    for (int i = 0; i < kComponents; ++i) bare.push_back(std::make_unique<Counter<BareStep>>());
 
-struct BareCounter : BareStep {
-    void EachFrame() override { ++frames; }
-
-    int frames = 0;
-};
-
-void Frame_Engine(benchmark::State& state) {
-    Stage stage(HeadlessGame::SharedContent(), {});
-    for (int i = 0; i < kComponents; ++i) stage.GetWorld().CreateObject("Counter").Add<Counter>();
-    stage.Run(0.1f);
-    for (auto _ : state) stage.Step();
+    const auto callAll = [&bare] {
+        for (const auto& step : bare) step->EachFrame();
+    };
+    Compare(
+        state, 3, [&scene] { scene.Step(); }, callAll, 10);
 }
-BENCHMARK(Frame_Engine);
-
-void Frame_Floor(benchmark::State& state) {
-    std::vector<std::unique_ptr<BareStep>> counters;
-    for (int i = 0; i < kComponents; ++i) counters.push_back(std::make_unique<BareCounter>());
-    for (auto _ : state) {
-        for (const auto& counter : counters) counter->EachFrame();
-    }
-}
-BENCHMARK(Frame_Floor);
+BENCHMARK(FrameOf10000Components);
 
 }  // namespace
 
