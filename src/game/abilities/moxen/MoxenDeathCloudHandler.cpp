@@ -1,0 +1,32 @@
+#include "game/abilities/Aim.h"
+
+namespace flushpoint {
+
+/// Kills whatever lives in its box as it appears.
+class MoxenDeathCloudHandler : public Component {
+public:
+    static void Describe(Type<MoxenDeathCloudHandler>& type) {
+type.Field("_boxCast", &MoxenDeathCloudHandler::_boxCast);
+type.Field("_deathParticle", &MoxenDeathCloudHandler::_deathParticle);
+type.Field("_particleOffset", &MoxenDeathCloudHandler::_particleOffset);
+type.Field("_LayerCast", &MoxenDeathCloudHandler::_LayerCast);
+}
+
+private:
+    void WhenStarted() override {
+        for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _LayerCast))) {
+            if (victim->IsDead()) continue;
+            victim->Kill();
+            Instantiate(_deathParticle, victim->Position() + _particleOffset);
+        }
+    }
+
+    Ref<BoxCollider> _boxCast;
+    Prefab<> _deathParticle;
+    Vec3 _particleOffset{0};
+    LayerMask _LayerCast;
+};
+
+REGISTER_COMPONENT(MoxenDeathCloudHandler);
+
+}  // namespace flushpoint

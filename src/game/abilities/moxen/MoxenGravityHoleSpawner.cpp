@@ -1,0 +1,27 @@
+#include "engine/core/Component.h"
+#include "game/services/sound/SoundService.h"
+
+namespace flushpoint {
+
+/// Lets a clip open the gravity hole.
+class MoxenGravityHoleSpawner : public Component {
+public:
+    static void Describe(Type<MoxenGravityHoleSpawner>& type) {
+type.Field("_hole", &MoxenGravityHoleSpawner::_hole);
+type.Field("_spawnPosition", &MoxenGravityHoleSpawner::_spawnPosition);
+type.Method("SpawnGravityHole", &MoxenGravityHoleSpawner::SpawnGravityHole);
+}
+
+private:
+    void SpawnGravityHole() {
+        Instantiate(_hole, _spawnPosition->Position());
+        SoundService::PlaySound("magic_spell");
+    }
+
+    Prefab<> _hole;
+    Ref<Object> _spawnPosition;
+};
+
+REGISTER_COMPONENT(MoxenGravityHoleSpawner);
+
+}  // namespace flushpoint

@@ -1,0 +1,27 @@
+#include "engine/core/Component.h"
+#include "game/services/sound/SoundService.h"
+
+namespace flushpoint {
+
+/// Lets a clip release the bat, whose own clip does the rest.
+class PumkinBatAttackSpawner : public Component {
+public:
+    static void Describe(Type<PumkinBatAttackSpawner>& type) {
+type.Field("_spawnPosition", &PumkinBatAttackSpawner::_spawnPosition);
+type.Field("_bat", &PumkinBatAttackSpawner::_bat);
+type.Method("SpawnBat", &PumkinBatAttackSpawner::SpawnBat);
+}
+
+private:
+    void SpawnBat() {
+        Instantiate(_bat, _spawnPosition->Position(), _spawnPosition->Rotation());
+        SoundService::PlaySound("batFlySound");
+    }
+
+    Ref<Object> _spawnPosition;
+    Prefab<> _bat;
+};
+
+REGISTER_COMPONENT(PumkinBatAttackSpawner);
+
+}  // namespace flushpoint

@@ -1,0 +1,30 @@
+#include "engine/core/Component.h"
+#include "game/common/Effects.h"
+#include "game/services/sound/SoundService.h"
+
+namespace flushpoint {
+
+/// Lets the titan's clips work its jets.
+class SpeakerTitanJetpackHandler : public Component {
+public:
+    static void Describe(Type<SpeakerTitanJetpackHandler>& type) {
+type.Field("_jetpackParticles", &SpeakerTitanJetpackHandler::_jetpackParticles);
+type.Method("Play", &SpeakerTitanJetpackHandler::Play);
+type.Method("Stop", &SpeakerTitanJetpackHandler::Stop);
+type.Method("PlayFlySound", &SpeakerTitanJetpackHandler::PlayFlySound);
+}
+
+private:
+    static constexpr float kTakeOffVolume = 10;
+
+    void WhenStarted() override { Stop(); }
+    void Play() { SetPlaying(_jetpackParticles, true); }
+    void Stop() { SetPlaying(_jetpackParticles, false); }
+    void PlayFlySound() { SoundService::PlaySound("speaker_start", kTakeOffVolume); }
+
+    std::vector<Ref<ParticleSystem>> _jetpackParticles;
+};
+
+REGISTER_COMPONENT(SpeakerTitanJetpackHandler);
+
+}  // namespace flushpoint
