@@ -9,12 +9,12 @@
 namespace flushpoint {
 
 void AbilityButton::Describe(Type<AbilityButton>& type) {
-type.Field("_animator", &AbilityButton::_animator);
-type.Field("_cooldown", &AbilityButton::_cooldown);
-type.Field("_button", &AbilityButton::_button);
-type.Field("_buttonAnimator", &AbilityButton::_buttonAnimator);
-type.Method("AttackingEnable", &AbilityButton::AttackingEnable);
-type.Method("AttackingDisable", &AbilityButton::AttackingDisable);
+    type.Field("_animator", &AbilityButton::_animator);
+    type.Field("_cooldown", &AbilityButton::_cooldown);
+    type.Field("_button", &AbilityButton::_button);
+    type.Field("_buttonAnimator", &AbilityButton::_buttonAnimator);
+    type.Method("AttackingEnable", &AbilityButton::AttackingEnable);
+    type.Method("AttackingDisable", &AbilityButton::AttackingDisable);
 }
 
 void AbilityButton::WhenStarted() {
@@ -39,7 +39,8 @@ void AbilityButton::Press() {
 }
 
 bool AbilityButton::IsHeroFree() const {
-    if (!_playerCombatHandler || _playerCombatHandler->IsAttacking() || _playerCombatHandler->IsDefending()) return false;
+    if (!_playerCombatHandler || _playerCombatHandler->IsAttacking() || _playerCombatHandler->IsDefending())
+        return false;
     return WorksWhileWalking() || (_playerMovement && !_playerMovement->IsMoving());
 }
 

@@ -43,6 +43,8 @@ inline void StepToward(Object& object, Vec3 goal, float maxStep) {
     object.SetPosition(MoveToward(object.Position(), goal, maxStep));
 }
 
-inline void Shrink(Object& object, float maxStep) { object.SetLocalScale(MoveToward(object.LocalScale(), kZero, maxStep)); }
+inline void Shrink(Object& object, float maxStep) {
+    object.SetLocalScale(MoveToward(object.LocalScale(), kZero, maxStep));
+}
 
 }  // namespace flushpoint

@@ -7,13 +7,13 @@ namespace flushpoint {
 class CameraManLandHandler : public Component {
 public:
     static void Describe(Type<CameraManLandHandler>& type) {
-type.Field("_landParticle", &CameraManLandHandler::_landParticle);
-type.Field("_damage", &CameraManLandHandler::_damage);
-type.Field("_damageScale", &CameraManLandHandler::_damageScale);
-type.Field("_castRange", &CameraManLandHandler::_castRange);
-type.Field("_castLayerMask", &CameraManLandHandler::_castLayerMask);
-type.Method("Land", &CameraManLandHandler::Land);
-}
+        type.Field("_landParticle", &CameraManLandHandler::_landParticle);
+        type.Field("_damage", &CameraManLandHandler::_damage);
+        type.Field("_damageScale", &CameraManLandHandler::_damageScale);
+        type.Field("_castRange", &CameraManLandHandler::_castRange);
+        type.Field("_castLayerMask", &CameraManLandHandler::_castLayerMask);
+        type.Method("Land", &CameraManLandHandler::Land);
+    }
 
 private:
     void WhenStarted() override { _damage = UpgradedDamage(_damage, _damageScale); }

@@ -11,13 +11,13 @@ namespace flushpoint {
 class CameraManTitanAnimatorHandler : public Component {
 public:
     static void Describe(Type<CameraManTitanAnimatorHandler>& type) {
-type.Field("_animator", &CameraManTitanAnimatorHandler::_animator);
-type.Field("_castRange", &CameraManTitanAnimatorHandler::_castRange);
-type.Field("_targetLayerMask", &CameraManTitanAnimatorHandler::_targetLayerMask);
-type.Field("_castFrequency", &CameraManTitanAnimatorHandler::_castFrequency);
-type.Method("PlayFlySound", &CameraManTitanAnimatorHandler::PlayFlySound);
-type.Method("PlayFlyEndSound", &CameraManTitanAnimatorHandler::PlayFlyEndSound);
-}
+        type.Field("_animator", &CameraManTitanAnimatorHandler::_animator);
+        type.Field("_castRange", &CameraManTitanAnimatorHandler::_castRange);
+        type.Field("_targetLayerMask", &CameraManTitanAnimatorHandler::_targetLayerMask);
+        type.Field("_castFrequency", &CameraManTitanAnimatorHandler::_castFrequency);
+        type.Method("PlayFlySound", &CameraManTitanAnimatorHandler::PlayFlySound);
+        type.Method("PlayFlyEndSound", &CameraManTitanAnimatorHandler::PlayFlyEndSound);
+    }
 
     bool EnemyInRange() const { return _enemyInRange; }
 

@@ -13,18 +13,19 @@ namespace flushpoint {
 class CameraManTitanFlyWithGrobbelAttackHandler : public Component {
 public:
     static void Describe(Type<CameraManTitanFlyWithGrobbelAttackHandler>& type) {
-type.Field("_animator", &CameraManTitanFlyWithGrobbelAttackHandler::_animator);
-type.Field("_castRange", &CameraManTitanFlyWithGrobbelAttackHandler::_castRange);
-type.Field("_castLayer", &CameraManTitanFlyWithGrobbelAttackHandler::_castLayer);
-type.Field("_grabPoint", &CameraManTitanFlyWithGrobbelAttackHandler::_grabPoint);
-type.Field("_grobbelMoveToGrabPointSpeed", &CameraManTitanFlyWithGrobbelAttackHandler::_grobbelMoveToGrabPointSpeed);
-type.Field("_castFrequency", &CameraManTitanFlyWithGrobbelAttackHandler::_castFrequency);
-type.Method("SetAttacking", &CameraManTitanFlyWithGrobbelAttackHandler::SetAttacking);
-type.Method("InitiateGrab", &CameraManTitanFlyWithGrobbelAttackHandler::InitiateGrab);
-type.Method("DisableAttacking", &CameraManTitanFlyWithGrobbelAttackHandler::DisableAttacking);
-type.Method("CancelGrab", &CameraManTitanFlyWithGrobbelAttackHandler::CancelGrab);
-type.Method("DestroyGrobbel", &CameraManTitanFlyWithGrobbelAttackHandler::DestroyGrobbel);
-}
+        type.Field("_animator", &CameraManTitanFlyWithGrobbelAttackHandler::_animator);
+        type.Field("_castRange", &CameraManTitanFlyWithGrobbelAttackHandler::_castRange);
+        type.Field("_castLayer", &CameraManTitanFlyWithGrobbelAttackHandler::_castLayer);
+        type.Field("_grabPoint", &CameraManTitanFlyWithGrobbelAttackHandler::_grabPoint);
+        type.Field("_grobbelMoveToGrabPointSpeed",
+                   &CameraManTitanFlyWithGrobbelAttackHandler::_grobbelMoveToGrabPointSpeed);
+        type.Field("_castFrequency", &CameraManTitanFlyWithGrobbelAttackHandler::_castFrequency);
+        type.Method("SetAttacking", &CameraManTitanFlyWithGrobbelAttackHandler::SetAttacking);
+        type.Method("InitiateGrab", &CameraManTitanFlyWithGrobbelAttackHandler::InitiateGrab);
+        type.Method("DisableAttacking", &CameraManTitanFlyWithGrobbelAttackHandler::DisableAttacking);
+        type.Method("CancelGrab", &CameraManTitanFlyWithGrobbelAttackHandler::CancelGrab);
+        type.Method("DestroyGrobbel", &CameraManTitanFlyWithGrobbelAttackHandler::DestroyGrobbel);
+    }
 
 private:
     void WhenStarted() override {
@@ -40,7 +41,8 @@ private:
     }
 
     bool ChooseVictim() {
-        if (_grabing || !_combatHandler || !_combatHandler->InCombatState() || _movementHandler->IsMoving()) return false;
+        if (_grabing || !_combatHandler || !_combatHandler->InCombatState() || _movementHandler->IsMoving())
+            return false;
         auto victims = LivingAround<EnemyCombatHandler>(*this, _castRange, _castLayer);
         std::erase_if(victims, [](Ref<EnemyCombatHandler> enemy) { return !enemy->Self().Get<CameraTitanFlyable>(); });
         if (victims.size() != 1) return false;

@@ -12,21 +12,22 @@ namespace flushpoint {
 class CameraWomanCopter : public Component {
 public:
     static void Describe(Type<CameraWomanCopter>& type) {
-type.Field("_damageDivider", &CameraWomanCopter::_damageDivider);
-type.Field("_radius", &CameraWomanCopter::_radius);
-type.Field("_targetLayer", &CameraWomanCopter::_targetLayer);
-type.Field("_hit", &CameraWomanCopter::_hit);
-type.Field("_rotationSpeed", &CameraWomanCopter::_rotationSpeed);
-type.Field("_atttackDelay", &CameraWomanCopter::_atttackDelay);
-type.Field("_laserPosition", &CameraWomanCopter::_laserPosition);
-type.Field("_line", &CameraWomanCopter::_line);
-}
+        type.Field("_damageDivider", &CameraWomanCopter::_damageDivider);
+        type.Field("_radius", &CameraWomanCopter::_radius);
+        type.Field("_targetLayer", &CameraWomanCopter::_targetLayer);
+        type.Field("_hit", &CameraWomanCopter::_hit);
+        type.Field("_rotationSpeed", &CameraWomanCopter::_rotationSpeed);
+        type.Field("_atttackDelay", &CameraWomanCopter::_atttackDelay);
+        type.Field("_laserPosition", &CameraWomanCopter::_laserPosition);
+        type.Field("_line", &CameraWomanCopter::_line);
+    }
 
 private:
     void WhenStarted() override {
         _line->points.assign(2, _laserPosition->Position());
         _combatHandler = GetWorld().Find<PlayerCombatHandler>();
-        _damage = std::max(_damageDivider == 0 ? 0 : PlayerStatsHandler::Instance->GetLeveledDamage() / _damageDivider, 1);
+        _damage =
+            std::max(_damageDivider == 0 ? 0 : PlayerStatsHandler::Instance->GetLeveledDamage() / _damageDivider, 1);
     }
 
     void EachFrame() override {

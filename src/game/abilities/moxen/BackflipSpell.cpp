@@ -9,12 +9,12 @@ namespace flushpoint {
 class BackflipSpell : public MoxenSpell {
 public:
     static void Describe(Type<BackflipSpell>& type) {
-type.Field("_swipeParticle", &BackflipSpell::_swipeParticle);
-type.Field("_explosionParticle", &BackflipSpell::_explosionParticle);
-type.Field("_damageDelay", &BackflipSpell::_damageDelay);
-type.Field("_caster", &BackflipSpell::_caster);
-type.Method("CastBackflip", &BackflipSpell::CastBackflip);
-}
+        type.Field("_swipeParticle", &BackflipSpell::_swipeParticle);
+        type.Field("_explosionParticle", &BackflipSpell::_explosionParticle);
+        type.Field("_damageDelay", &BackflipSpell::_damageDelay);
+        type.Field("_caster", &BackflipSpell::_caster);
+        type.Method("CastBackflip", &BackflipSpell::CastBackflip);
+    }
 
     Routine CastSpell() override {
         const Ref<HealthHandler> target = _caster->GetTarget();

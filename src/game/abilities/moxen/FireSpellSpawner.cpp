@@ -7,10 +7,10 @@ namespace flushpoint {
 class FireSpellSpawner : public Component {
 public:
     static void Describe(Type<FireSpellSpawner>& type) {
-type.Field("_fire", &FireSpellSpawner::_fire);
-type.Field("_spawnPoint", &FireSpellSpawner::_spawnPoint);
-type.Method("SpawnFireSpell", &FireSpellSpawner::SpawnFireSpell);
-}
+        type.Field("_fire", &FireSpellSpawner::_fire);
+        type.Field("_spawnPoint", &FireSpellSpawner::_spawnPoint);
+        type.Method("SpawnFireSpell", &FireSpellSpawner::SpawnFireSpell);
+    }
 
 private:
     void SpawnFireSpell() {

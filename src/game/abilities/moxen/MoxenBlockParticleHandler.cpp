@@ -7,8 +7,8 @@ namespace flushpoint {
 class MoxenBlockParticleHandler : public Component {
 public:
     static void Describe(Type<MoxenBlockParticleHandler>& type) {
-type.Field("_particle", &MoxenBlockParticleHandler::_particle);
-}
+        type.Field("_particle", &MoxenBlockParticleHandler::_particle);
+    }
 
 private:
     void WhenStarted() override { _combatHandler = Self().GetInParent<PlayerCombatHandler>(); }

@@ -6,11 +6,11 @@ namespace flushpoint {
 class MoxenDeathCloudHandler : public Component {
 public:
     static void Describe(Type<MoxenDeathCloudHandler>& type) {
-type.Field("_boxCast", &MoxenDeathCloudHandler::_boxCast);
-type.Field("_deathParticle", &MoxenDeathCloudHandler::_deathParticle);
-type.Field("_particleOffset", &MoxenDeathCloudHandler::_particleOffset);
-type.Field("_LayerCast", &MoxenDeathCloudHandler::_LayerCast);
-}
+        type.Field("_boxCast", &MoxenDeathCloudHandler::_boxCast);
+        type.Field("_deathParticle", &MoxenDeathCloudHandler::_deathParticle);
+        type.Field("_particleOffset", &MoxenDeathCloudHandler::_particleOffset);
+        type.Field("_LayerCast", &MoxenDeathCloudHandler::_LayerCast);
+    }
 
 private:
     void WhenStarted() override {

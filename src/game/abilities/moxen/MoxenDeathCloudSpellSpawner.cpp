@@ -7,10 +7,10 @@ namespace flushpoint {
 class MoxenDeathCloudSpellSpawner : public Component {
 public:
     static void Describe(Type<MoxenDeathCloudSpellSpawner>& type) {
-type.Field("_cloud", &MoxenDeathCloudSpellSpawner::_cloud);
-type.Field("_spawnPoint", &MoxenDeathCloudSpellSpawner::_spawnPoint);
-type.Method("SpawnDeathCloud", &MoxenDeathCloudSpellSpawner::SpawnDeathCloud);
-}
+        type.Field("_cloud", &MoxenDeathCloudSpellSpawner::_cloud);
+        type.Field("_spawnPoint", &MoxenDeathCloudSpellSpawner::_spawnPoint);
+        type.Method("SpawnDeathCloud", &MoxenDeathCloudSpellSpawner::SpawnDeathCloud);
+    }
 
 private:
     void SpawnDeathCloud() {

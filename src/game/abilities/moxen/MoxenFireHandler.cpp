@@ -8,18 +8,19 @@ namespace flushpoint {
 class MoxenFireHandler : public Component {
 public:
     static void Describe(Type<MoxenFireHandler>& type) {
-type.Field("_boxCast", &MoxenFireHandler::_boxCast);
-type.Field("_castLayer", &MoxenFireHandler::_castLayer);
-type.Field("_damage", &MoxenFireHandler::_damage);
-type.Field("_damageDelay", &MoxenFireHandler::_damageDelay);
-}
+        type.Field("_boxCast", &MoxenFireHandler::_boxCast);
+        type.Field("_castLayer", &MoxenFireHandler::_castLayer);
+        type.Field("_damage", &MoxenFireHandler::_damage);
+        type.Field("_damageDelay", &MoxenFireHandler::_damageDelay);
+    }
 
 private:
     void WhenStarted() override { _damage = PlayerStatsHandler::Instance->LevelDamageValue(_damage); }
 
     void EachFrame() override {
         if (!_timer.Tick(DeltaTime(), _damageDelay)) return;
-        for (const Ref<HealthHandler>& victim : LivingOf(OverlapBoxOf(*_boxCast, _castLayer))) victim->ApplyDamage(_damage);
+        for (const Ref<HealthHandler>& victim : LivingOf(OverlapBoxOf(*_boxCast, _castLayer)))
+            victim->ApplyDamage(_damage);
     }
 
     Ref<BoxCollider> _boxCast;

@@ -7,10 +7,10 @@ namespace flushpoint {
 class MoxenFlyParticleHandler : public Component {
 public:
     static void Describe(Type<MoxenFlyParticleHandler>& type) {
-type.Field("_particle", &MoxenFlyParticleHandler::_particle);
-type.Method("SetFlyParticleOn", &MoxenFlyParticleHandler::SetFlyParticleOn);
-type.Method("SetFlyParticleOff", &MoxenFlyParticleHandler::SetFlyParticleOff);
-}
+        type.Field("_particle", &MoxenFlyParticleHandler::_particle);
+        type.Method("SetFlyParticleOn", &MoxenFlyParticleHandler::SetFlyParticleOn);
+        type.Method("SetFlyParticleOff", &MoxenFlyParticleHandler::SetFlyParticleOff);
+    }
 
 private:
     void SetFlyParticleOn() { SetPlaying({_particle}, true); }

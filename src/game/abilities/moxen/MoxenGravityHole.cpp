@@ -6,17 +6,18 @@ namespace flushpoint {
 class MoxenGravityHole : public Component {
 public:
     static void Describe(Type<MoxenGravityHole>& type) {
-type.Field("_boxCast", &MoxenGravityHole::_boxCast);
-type.Field("_layerCast", &MoxenGravityHole::_layerCast);
-type.Field("_gravityForce", &MoxenGravityHole::_gravityForce);
-type.Field("_degreesPerSecond", &MoxenGravityHole::_degreesPerSecond);
-type.Field("_sizeSpeed", &MoxenGravityHole::_sizeSpeed);
-}
+        type.Field("_boxCast", &MoxenGravityHole::_boxCast);
+        type.Field("_layerCast", &MoxenGravityHole::_layerCast);
+        type.Field("_gravityForce", &MoxenGravityHole::_gravityForce);
+        type.Field("_degreesPerSecond", &MoxenGravityHole::_degreesPerSecond);
+        type.Field("_sizeSpeed", &MoxenGravityHole::_sizeSpeed);
+    }
 
 private:
     // It reaches twice as far as its box.
     void WhenStarted() override {
-        _hits = LivingOf(GetPhysics().OverlapBox(_boxCast->Position(), _boxCast->Size(), _boxCast->Rotation(), _layerCast));
+        _hits =
+            LivingOf(GetPhysics().OverlapBox(_boxCast->Position(), _boxCast->Size(), _boxCast->Rotation(), _layerCast));
     }
 
     void EachFrame() override {

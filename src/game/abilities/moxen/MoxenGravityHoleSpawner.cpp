@@ -7,10 +7,10 @@ namespace flushpoint {
 class MoxenGravityHoleSpawner : public Component {
 public:
     static void Describe(Type<MoxenGravityHoleSpawner>& type) {
-type.Field("_hole", &MoxenGravityHoleSpawner::_hole);
-type.Field("_spawnPosition", &MoxenGravityHoleSpawner::_spawnPosition);
-type.Method("SpawnGravityHole", &MoxenGravityHoleSpawner::SpawnGravityHole);
-}
+        type.Field("_hole", &MoxenGravityHoleSpawner::_hole);
+        type.Field("_spawnPosition", &MoxenGravityHoleSpawner::_spawnPosition);
+        type.Method("SpawnGravityHole", &MoxenGravityHoleSpawner::SpawnGravityHole);
+    }
 
 private:
     void SpawnGravityHole() {

@@ -8,13 +8,13 @@ namespace flushpoint {
 class MoxenPunchHand : public MoxenHand {
 public:
     static void Describe(Type<MoxenPunchHand>& type) {
-type.Field("_boxCast", &MoxenPunchHand::_boxCast);
-type.Field("_LayerCast", &MoxenPunchHand::_LayerCast);
-type.Field("_yScale", &MoxenPunchHand::_yScale);
-type.Field("_punchParticle", &MoxenPunchHand::_punchParticle);
-type.Method("Punch", &MoxenPunchHand::Punch);
-type.Method("DestroySelf", &MoxenPunchHand::DestroySelf);
-}
+        type.Field("_boxCast", &MoxenPunchHand::_boxCast);
+        type.Field("_LayerCast", &MoxenPunchHand::_LayerCast);
+        type.Field("_yScale", &MoxenPunchHand::_yScale);
+        type.Field("_punchParticle", &MoxenPunchHand::_punchParticle);
+        type.Method("Punch", &MoxenPunchHand::Punch);
+        type.Method("DestroySelf", &MoxenPunchHand::DestroySelf);
+    }
 
 private:
     void EachFrame() override {

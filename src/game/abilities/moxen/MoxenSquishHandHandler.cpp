@@ -9,12 +9,12 @@ namespace flushpoint {
 class MoxenSquishHandHandler : public MoxenHand {
 public:
     static void Describe(Type<MoxenSquishHandHandler>& type) {
-type.Field("_pickupPoint", &MoxenSquishHandHandler::_pickupPoint);
-type.Field("_pickupSpeed", &MoxenSquishHandHandler::_pickupSpeed);
-type.Field("_scaleSpeed", &MoxenSquishHandHandler::_scaleSpeed);
-type.Method("ActivateTargetMovement", &MoxenSquishHandHandler::ActivateTargetMovement);
-type.Method("DestroyTarget", &MoxenSquishHandHandler::DestroyTarget);
-}
+        type.Field("_pickupPoint", &MoxenSquishHandHandler::_pickupPoint);
+        type.Field("_pickupSpeed", &MoxenSquishHandHandler::_pickupSpeed);
+        type.Field("_scaleSpeed", &MoxenSquishHandHandler::_scaleSpeed);
+        type.Method("ActivateTargetMovement", &MoxenSquishHandHandler::ActivateTargetMovement);
+        type.Method("DestroyTarget", &MoxenSquishHandHandler::DestroyTarget);
+    }
 
     void Initialize(HealthHandler& target) override {
         MoxenHand::Initialize(target);

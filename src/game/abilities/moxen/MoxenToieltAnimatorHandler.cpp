@@ -8,11 +8,11 @@ namespace flushpoint {
 class MoxenToieltAnimatorHandler : public Component {
 public:
     static void Describe(Type<MoxenToieltAnimatorHandler>& type) {
-type.Field("_animator", &MoxenToieltAnimatorHandler::_animator);
-type.Parameter("_isOnKey", &MoxenToieltAnimatorHandler::_isOnKey, &MoxenToieltAnimatorHandler::_animator);
-type.Method("SetToiletOn", &MoxenToieltAnimatorHandler::SetToiletOn);
-type.Method("SetToiletOff", &MoxenToieltAnimatorHandler::SetToiletOff);
-}
+        type.Field("_animator", &MoxenToieltAnimatorHandler::_animator);
+        type.Parameter("_isOnKey", &MoxenToieltAnimatorHandler::_isOnKey, &MoxenToieltAnimatorHandler::_animator);
+        type.Method("SetToiletOn", &MoxenToieltAnimatorHandler::SetToiletOn);
+        type.Method("SetToiletOff", &MoxenToieltAnimatorHandler::SetToiletOff);
+    }
 
 private:
     void SetToiletOn() { _animator->SetBool(_isOnKey, true); }

@@ -11,28 +11,29 @@ namespace flushpoint {
 class MoxenNinjaKatanasHandler : public Component {
 public:
     static void Describe(Type<MoxenNinjaKatanasHandler>& type) {
-type.Field("_katana1", &MoxenNinjaKatanasHandler::_katana1);
-type.Field("_katana2", &MoxenNinjaKatanasHandler::_katana2);
-type.Field("_saya1", &MoxenNinjaKatanasHandler::_saya1);
-type.Field("_saya2", &MoxenNinjaKatanasHandler::_saya2);
-type.Field("_hand1", &MoxenNinjaKatanasHandler::_hand1);
-type.Field("_hand2", &MoxenNinjaKatanasHandler::_hand2);
-type.Field("_katanaMoveSpeed", &MoxenNinjaKatanasHandler::_katanaMoveSpeed);
-type.Field("_katana1HandPosition", &MoxenNinjaKatanasHandler::_katana1HandPosition);
-type.Field("_katana2HandPosition", &MoxenNinjaKatanasHandler::_katana2HandPosition);
-type.Field("_katana1HandRotation", &MoxenNinjaKatanasHandler::_katana1HandRotation);
-type.Field("_katana2HandRotation", &MoxenNinjaKatanasHandler::_katana2HandRotation);
-type.Field("_animator", &MoxenNinjaKatanasHandler::_animator);
-type.Parameter("_katanaBool", &MoxenNinjaKatanasHandler::_katanaBool, &MoxenNinjaKatanasHandler::_animator);
-type.Parameter("_katanaSwitchBool", &MoxenNinjaKatanasHandler::_katanaSwitchBool, &MoxenNinjaKatanasHandler::_animator);
-type.Field("_katanaSwitchDelay", &MoxenNinjaKatanasHandler::_katanaSwitchDelay);
-type.Field("SwitchButton", &MoxenNinjaKatanasHandler::SwitchButton);
-type.Field("_particles", &MoxenNinjaKatanasHandler::_particles);
-type.Field("_block", &MoxenNinjaKatanasHandler::_block);
-type.Method("SwitchKatanas", &MoxenNinjaKatanasHandler::SwitchKatanas);
-type.Method("HideKatanas", &MoxenNinjaKatanasHandler::HideKatanas);
-type.Method("SwitchAnimation", &MoxenNinjaKatanasHandler::SwitchAnimation);
-}
+        type.Field("_katana1", &MoxenNinjaKatanasHandler::_katana1);
+        type.Field("_katana2", &MoxenNinjaKatanasHandler::_katana2);
+        type.Field("_saya1", &MoxenNinjaKatanasHandler::_saya1);
+        type.Field("_saya2", &MoxenNinjaKatanasHandler::_saya2);
+        type.Field("_hand1", &MoxenNinjaKatanasHandler::_hand1);
+        type.Field("_hand2", &MoxenNinjaKatanasHandler::_hand2);
+        type.Field("_katanaMoveSpeed", &MoxenNinjaKatanasHandler::_katanaMoveSpeed);
+        type.Field("_katana1HandPosition", &MoxenNinjaKatanasHandler::_katana1HandPosition);
+        type.Field("_katana2HandPosition", &MoxenNinjaKatanasHandler::_katana2HandPosition);
+        type.Field("_katana1HandRotation", &MoxenNinjaKatanasHandler::_katana1HandRotation);
+        type.Field("_katana2HandRotation", &MoxenNinjaKatanasHandler::_katana2HandRotation);
+        type.Field("_animator", &MoxenNinjaKatanasHandler::_animator);
+        type.Parameter("_katanaBool", &MoxenNinjaKatanasHandler::_katanaBool, &MoxenNinjaKatanasHandler::_animator);
+        type.Parameter("_katanaSwitchBool", &MoxenNinjaKatanasHandler::_katanaSwitchBool,
+                       &MoxenNinjaKatanasHandler::_animator);
+        type.Field("_katanaSwitchDelay", &MoxenNinjaKatanasHandler::_katanaSwitchDelay);
+        type.Field("SwitchButton", &MoxenNinjaKatanasHandler::SwitchButton);
+        type.Field("_particles", &MoxenNinjaKatanasHandler::_particles);
+        type.Field("_block", &MoxenNinjaKatanasHandler::_block);
+        type.Method("SwitchKatanas", &MoxenNinjaKatanasHandler::SwitchKatanas);
+        type.Method("HideKatanas", &MoxenNinjaKatanasHandler::HideKatanas);
+        type.Method("SwitchAnimation", &MoxenNinjaKatanasHandler::SwitchAnimation);
+    }
 
     /// Asks for one switch in the next frame.
     bool SwitchButton = false;

@@ -5,8 +5,8 @@ namespace flushpoint {
 REGISTER_COMPONENT(MoxenNinjaMusicHandler);
 
 void MoxenNinjaMusicHandler::Describe(Type<MoxenNinjaMusicHandler>& type) {
-type.Field("_music", &MoxenNinjaMusicHandler::_music);
-type.Field("_mainMenuName", &MoxenNinjaMusicHandler::_mainMenuName);
+    type.Field("_music", &MoxenNinjaMusicHandler::_music);
+    type.Field("_mainMenuName", &MoxenNinjaMusicHandler::_mainMenuName);
 }
 
 void MoxenNinjaMusicHandler::WhenStarted() {

@@ -7,10 +7,10 @@ namespace flushpoint {
 class PumkinBatAttackSpawner : public Component {
 public:
     static void Describe(Type<PumkinBatAttackSpawner>& type) {
-type.Field("_spawnPosition", &PumkinBatAttackSpawner::_spawnPosition);
-type.Field("_bat", &PumkinBatAttackSpawner::_bat);
-type.Method("SpawnBat", &PumkinBatAttackSpawner::SpawnBat);
-}
+        type.Field("_spawnPosition", &PumkinBatAttackSpawner::_spawnPosition);
+        type.Field("_bat", &PumkinBatAttackSpawner::_bat);
+        type.Method("SpawnBat", &PumkinBatAttackSpawner::SpawnBat);
+    }
 
 private:
     void SpawnBat() {

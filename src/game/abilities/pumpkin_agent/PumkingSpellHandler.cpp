@@ -9,11 +9,11 @@ namespace flushpoint {
 class PumkingSpellHandler : public Component {
 public:
     static void Describe(Type<PumkingSpellHandler>& type) {
-type.Field("_flyHeight", &PumkingSpellHandler::_flyHeight);
-type.Field("_distanceToExlode", &PumkingSpellHandler::_distanceToExlode);
-type.Field("_movingSpeed", &PumkingSpellHandler::_movingSpeed);
-type.Field("_explosion", &PumkingSpellHandler::_explosion);
-}
+        type.Field("_flyHeight", &PumkingSpellHandler::_flyHeight);
+        type.Field("_distanceToExlode", &PumkingSpellHandler::_distanceToExlode);
+        type.Field("_movingSpeed", &PumkingSpellHandler::_movingSpeed);
+        type.Field("_explosion", &PumkingSpellHandler::_explosion);
+    }
 
 private:
     static constexpr float kHeroDamageMultiple = 3;

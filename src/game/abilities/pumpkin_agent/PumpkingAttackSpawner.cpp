@@ -6,10 +6,10 @@ namespace flushpoint {
 class PumpkingAttackSpawner : public Component {
 public:
     static void Describe(Type<PumpkingAttackSpawner>& type) {
-type.Field("_spawnPosition", &PumpkingAttackSpawner::_spawnPosition);
-type.Field("_pumpkin", &PumpkingAttackSpawner::_pumpkin);
-type.Method("SpawnPumpkin", &PumpkingAttackSpawner::SpawnPumpkin);
-}
+        type.Field("_spawnPosition", &PumpkingAttackSpawner::_spawnPosition);
+        type.Field("_pumpkin", &PumpkingAttackSpawner::_pumpkin);
+        type.Method("SpawnPumpkin", &PumpkingAttackSpawner::SpawnPumpkin);
+    }
 
 private:
     void SpawnPumpkin() { Instantiate(_pumpkin, _spawnPosition->Position()); }

@@ -9,10 +9,10 @@ namespace flushpoint {
 class MissleSalvo : public TitanStrike {
 public:
     static void Describe(Type<MissleSalvo>& type) {
-type.Inherit<TitanStrike>();
-type.Field("_missle", &MissleSalvo::_missle);
-type.Field("_shootCount", &MissleSalvo::_shootCount);
-}
+        type.Inherit<TitanStrike>();
+        type.Field("_missle", &MissleSalvo::_missle);
+        type.Field("_shootCount", &MissleSalvo::_shootCount);
+    }
 
 protected:
     void ShootFrom(const Object& launcher) {

@@ -5,9 +5,7 @@ namespace flushpoint {
 /// The first speaker titan's salvo button.
 class SpeakerMissleStrikeTrigger : public MissleStrikeTrigger {
 public:
-    static void Describe(Type<SpeakerMissleStrikeTrigger>& type) {
-type.Inherit<MissleStrikeTrigger>();
-}
+    static void Describe(Type<SpeakerMissleStrikeTrigger>& type) { type.Inherit<MissleStrikeTrigger>(); }
 };
 
 REGISTER_COMPONENT(SpeakerMissleStrikeTrigger);

@@ -8,11 +8,11 @@ namespace flushpoint {
 class SpeakerTitanJetpackHandler : public Component {
 public:
     static void Describe(Type<SpeakerTitanJetpackHandler>& type) {
-type.Field("_jetpackParticles", &SpeakerTitanJetpackHandler::_jetpackParticles);
-type.Method("Play", &SpeakerTitanJetpackHandler::Play);
-type.Method("Stop", &SpeakerTitanJetpackHandler::Stop);
-type.Method("PlayFlySound", &SpeakerTitanJetpackHandler::PlayFlySound);
-}
+        type.Field("_jetpackParticles", &SpeakerTitanJetpackHandler::_jetpackParticles);
+        type.Method("Play", &SpeakerTitanJetpackHandler::Play);
+        type.Method("Stop", &SpeakerTitanJetpackHandler::Stop);
+        type.Method("PlayFlySound", &SpeakerTitanJetpackHandler::PlayFlySound);
+    }
 
 private:
     static constexpr float kTakeOffVolume = 10;

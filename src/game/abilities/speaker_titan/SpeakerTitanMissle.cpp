@@ -11,15 +11,15 @@ constexpr float kExplosionVolume = 0.1f;
 REGISTER_COMPONENT(SpeakerTitanMissle);
 
 void SpeakerTitanMissle::Describe(Type<SpeakerTitanMissle>& type) {
-type.Field("_flyVectorY", &SpeakerTitanMissle::_flyVectorY);
-type.Field("_flyVectorX", &SpeakerTitanMissle::_flyVectorX);
-type.Field("_flyVectorXMinus", &SpeakerTitanMissle::_flyVectorXMinus);
-type.Field("_flyVectorAmplitude", &SpeakerTitanMissle::_flyVectorAmplitude);
-type.Field("_flyTime", &SpeakerTitanMissle::_flyTime);
-type.Field("_rotationSpeed", &SpeakerTitanMissle::_rotationSpeed);
-type.Field("_destroyParticle", &SpeakerTitanMissle::_destroyParticle);
-type.Field("_targetOffset", &SpeakerTitanMissle::_targetOffset);
-type.Field("_nullFlyPosition", &SpeakerTitanMissle::_nullFlyPosition);
+    type.Field("_flyVectorY", &SpeakerTitanMissle::_flyVectorY);
+    type.Field("_flyVectorX", &SpeakerTitanMissle::_flyVectorX);
+    type.Field("_flyVectorXMinus", &SpeakerTitanMissle::_flyVectorXMinus);
+    type.Field("_flyVectorAmplitude", &SpeakerTitanMissle::_flyVectorAmplitude);
+    type.Field("_flyTime", &SpeakerTitanMissle::_flyTime);
+    type.Field("_rotationSpeed", &SpeakerTitanMissle::_rotationSpeed);
+    type.Field("_destroyParticle", &SpeakerTitanMissle::_destroyParticle);
+    type.Field("_targetOffset", &SpeakerTitanMissle::_targetOffset);
+    type.Field("_nullFlyPosition", &SpeakerTitanMissle::_nullFlyPosition);
 }
 
 void SpeakerTitanMissle::Initialize(Ref<EnemyCombatHandler> target, int damage) {

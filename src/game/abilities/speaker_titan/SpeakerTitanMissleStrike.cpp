@@ -6,10 +6,10 @@ namespace flushpoint {
 class SpeakerTitanMissleStrike : public MissleSalvo {
 public:
     static void Describe(Type<SpeakerTitanMissleStrike>& type) {
-type.Inherit<MissleSalvo>();
-type.Field("_spawnPosition", &SpeakerTitanMissleStrike::_spawnPosition);
-type.Method("Shoot", &SpeakerTitanMissleStrike::Shoot);
-}
+        type.Inherit<MissleSalvo>();
+        type.Field("_spawnPosition", &SpeakerTitanMissleStrike::_spawnPosition);
+        type.Method("Shoot", &SpeakerTitanMissleStrike::Shoot);
+    }
 
 private:
     void Shoot() { ShootFrom(*_spawnPosition); }

@@ -12,12 +12,12 @@ namespace flushpoint {
 class TitanStrike : public Component {
 public:
     static void Describe(Type<TitanStrike>& type) {
-type.Field("_castOffset", &TitanStrike::_castOffset);
-type.Field("_radiusCast", &TitanStrike::_radiusCast);
-type.Field("_castLayerMask", &TitanStrike::_castLayerMask);
-type.Field("_damage", &TitanStrike::_damage);
-type.Field("_damagePercentScale", &TitanStrike::_damagePercentScale);
-}
+        type.Field("_castOffset", &TitanStrike::_castOffset);
+        type.Field("_radiusCast", &TitanStrike::_radiusCast);
+        type.Field("_castLayerMask", &TitanStrike::_castLayerMask);
+        type.Field("_damage", &TitanStrike::_damage);
+        type.Field("_damagePercentScale", &TitanStrike::_damagePercentScale);
+    }
 
 protected:
     void WhenStarted() override { _damage = UpgradedDamage(_damage, _damagePercentScale); }

@@ -5,9 +5,7 @@ namespace flushpoint {
 /// The second speaker titan's salvo button.
 class Speaker2MissleStrikeTrigger : public MissleStrikeTrigger {
 public:
-    static void Describe(Type<Speaker2MissleStrikeTrigger>& type) {
-type.Inherit<MissleStrikeTrigger>();
-}
+    static void Describe(Type<Speaker2MissleStrikeTrigger>& type) { type.Inherit<MissleStrikeTrigger>(); }
 };
 
 REGISTER_COMPONENT(Speaker2MissleStrikeTrigger);

@@ -6,12 +6,12 @@ namespace flushpoint {
 class Speaker2ShockwaveStrike : public TitanStrike {
 public:
     static void Describe(Type<Speaker2ShockwaveStrike>& type) {
-type.Inherit<TitanStrike>();
-type.Field("_shockwave", &Speaker2ShockwaveStrike::_shockwave);
-type.Field("_spawnPosition", &Speaker2ShockwaveStrike::_spawnPosition);
-type.Field("_shockwaveCount", &Speaker2ShockwaveStrike::_shockwaveCount);
-type.Method("Shockwave", &Speaker2ShockwaveStrike::Shockwave);
-}
+        type.Inherit<TitanStrike>();
+        type.Field("_shockwave", &Speaker2ShockwaveStrike::_shockwave);
+        type.Field("_spawnPosition", &Speaker2ShockwaveStrike::_spawnPosition);
+        type.Field("_shockwaveCount", &Speaker2ShockwaveStrike::_shockwaveCount);
+        type.Method("Shockwave", &Speaker2ShockwaveStrike::Shockwave);
+    }
 
 private:
     void WhenStarted() override {

@@ -7,7 +7,8 @@ class Speaker2ShockwaveStrikeTrigger : public AbilityButton {
 public:
     static void Describe(Type<Speaker2ShockwaveStrikeTrigger>& type) {
         type.Inherit<AbilityButton>();
-        type.Parameter("_strikeTrigger", &Speaker2ShockwaveStrikeTrigger::_castParameter, &Speaker2ShockwaveStrikeTrigger::_animator);
+        type.Parameter("_strikeTrigger", &Speaker2ShockwaveStrikeTrigger::_castParameter,
+                       &Speaker2ShockwaveStrikeTrigger::_animator);
         type.Method("ShockWaveStrikeTrigger", &Speaker2ShockwaveStrikeTrigger::Press);
     }
 };

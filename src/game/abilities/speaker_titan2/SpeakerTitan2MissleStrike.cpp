@@ -7,12 +7,12 @@ namespace flushpoint {
 class SpeakerTitan2MissleStrike : public MissleSalvo {
 public:
     static void Describe(Type<SpeakerTitan2MissleStrike>& type) {
-type.Inherit<MissleSalvo>();
-type.Field("_spawnPositionLeft", &SpeakerTitan2MissleStrike::_spawnPositionLeft);
-type.Field("_spawnPositionRight", &SpeakerTitan2MissleStrike::_spawnPositionRight);
-type.Method("ShootLeft", &SpeakerTitan2MissleStrike::ShootLeft);
-type.Method("ShootRight", &SpeakerTitan2MissleStrike::ShootRight);
-}
+        type.Inherit<MissleSalvo>();
+        type.Field("_spawnPositionLeft", &SpeakerTitan2MissleStrike::_spawnPositionLeft);
+        type.Field("_spawnPositionRight", &SpeakerTitan2MissleStrike::_spawnPositionRight);
+        type.Method("ShootLeft", &SpeakerTitan2MissleStrike::ShootLeft);
+        type.Method("ShootRight", &SpeakerTitan2MissleStrike::ShootRight);
+    }
 
 private:
     void ShootLeft() { Shoot(*_spawnPositionLeft); }

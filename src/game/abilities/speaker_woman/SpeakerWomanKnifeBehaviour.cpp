@@ -6,11 +6,11 @@ namespace flushpoint {
 class SpeakerWomanKnifeBehaviour : public Component {
 public:
     static void Describe(Type<SpeakerWomanKnifeBehaviour>& type) {
-type.Field("_hitDistance", &SpeakerWomanKnifeBehaviour::_hitDistance);
-type.Field("_movingSpeed", &SpeakerWomanKnifeBehaviour::_movingSpeed);
-type.Field("_castRadius", &SpeakerWomanKnifeBehaviour::_castRadius);
-type.Field("_layerCast", &SpeakerWomanKnifeBehaviour::_layerCast);
-}
+        type.Field("_hitDistance", &SpeakerWomanKnifeBehaviour::_hitDistance);
+        type.Field("_movingSpeed", &SpeakerWomanKnifeBehaviour::_movingSpeed);
+        type.Field("_castRadius", &SpeakerWomanKnifeBehaviour::_castRadius);
+        type.Field("_layerCast", &SpeakerWomanKnifeBehaviour::_layerCast);
+    }
 
 private:
     void WhenStarted() override { _target = NearestLiving(*this, _castRadius, _layerCast); }

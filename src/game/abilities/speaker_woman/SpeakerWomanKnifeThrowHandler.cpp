@@ -8,7 +8,8 @@ public:
     static void Describe(Type<SpeakerWomanKnifeThrowHandler>& type) {
         type.Inherit<AbilityButton>();
         type.Field("_canvas", &SpeakerWomanKnifeThrowHandler::_canvas);
-        type.Parameter("_throwTrigger", &SpeakerWomanKnifeThrowHandler::_castParameter, &SpeakerWomanKnifeThrowHandler::_animator);
+        type.Parameter("_throwTrigger", &SpeakerWomanKnifeThrowHandler::_castParameter,
+                       &SpeakerWomanKnifeThrowHandler::_animator);
         type.Field("_knife", &SpeakerWomanKnifeThrowHandler::_knife);
         type.Field("_knifeAmount", &SpeakerWomanKnifeThrowHandler::_knifeAmount);
         type.Field("_spawnPosition", &SpeakerWomanKnifeThrowHandler::_spawnPosition);

@@ -9,11 +9,11 @@ namespace flushpoint {
 class TvLargeTvsHandler : public Component {
 public:
     static void Describe(Type<TvLargeTvsHandler>& type) {
-type.Field("_tvs", &TvLargeTvsHandler::_tvs);
-type.Field("_animatorKey", &TvLargeTvsHandler::_animatorKey);
-type.Method("TurnOnTvs", &TvLargeTvsHandler::TurnOnTvs);
-type.Method("TurnOffTvs", &TvLargeTvsHandler::TurnOffTvs);
-}
+        type.Field("_tvs", &TvLargeTvsHandler::_tvs);
+        type.Field("_animatorKey", &TvLargeTvsHandler::_animatorKey);
+        type.Method("TurnOnTvs", &TvLargeTvsHandler::TurnOnTvs);
+        type.Method("TurnOffTvs", &TvLargeTvsHandler::TurnOffTvs);
+    }
 
 private:
     void TurnOnTvs() { Turn(true); }

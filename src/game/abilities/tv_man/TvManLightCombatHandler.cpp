@@ -12,15 +12,15 @@ namespace flushpoint {
 class TvManLightCombatHandler : public LightGaugeSource {
 public:
     static void Describe(Type<TvManLightCombatHandler>& type) {
-type.Field("_lightHandler", &TvManLightCombatHandler::_lightHandler);
-type.Field("_timeBetweenDamage", &TvManLightCombatHandler::_timeBetweenDamage);
-type.Field("_damage", &TvManLightCombatHandler::_damage);
-type.Field("_damageScaleFactor", &TvManLightCombatHandler::_damageScaleFactor);
-type.Field("_lightTime", &TvManLightCombatHandler::_lightTime);
-type.Field("_castScale", &TvManLightCombatHandler::_castScale);
-type.Field("_castOffset", &TvManLightCombatHandler::_castOffset);
-type.Field("_castLayer", &TvManLightCombatHandler::_castLayer);
-}
+        type.Field("_lightHandler", &TvManLightCombatHandler::_lightHandler);
+        type.Field("_timeBetweenDamage", &TvManLightCombatHandler::_timeBetweenDamage);
+        type.Field("_damage", &TvManLightCombatHandler::_damage);
+        type.Field("_damageScaleFactor", &TvManLightCombatHandler::_damageScaleFactor);
+        type.Field("_lightTime", &TvManLightCombatHandler::_lightTime);
+        type.Field("_castScale", &TvManLightCombatHandler::_castScale);
+        type.Field("_castOffset", &TvManLightCombatHandler::_castOffset);
+        type.Field("_castLayer", &TvManLightCombatHandler::_castLayer);
+    }
 
     float GetLightTime() const override { return _currentLightTime / _lightTime; }
 

@@ -7,8 +7,8 @@ namespace flushpoint {
 REGISTER_COMPONENT(TvManLightHandler);
 
 void TvManLightHandler::Describe(Type<TvManLightHandler>& type) {
-type.Field("_light", &TvManLightHandler::_light);
-type.Field("_beam", &TvManLightHandler::_beam);
+    type.Field("_light", &TvManLightHandler::_light);
+    type.Field("_beam", &TvManLightHandler::_beam);
 }
 
 void TvManLightHandler::TurnLight(bool on) {

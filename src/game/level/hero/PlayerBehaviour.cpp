@@ -38,9 +38,13 @@ void PlayerBehaviour::Describe(Type<PlayerBehaviour>& type) {
 
 void PlayerBehaviour::WhenStarted() {
     _canBeClawed = EquippedSkin().CanBeClawed;
-    SoundService::PlaySound(_backgroundSound, true);
+    _backgroundSoundId = SoundService::PlaySound(_backgroundSound, true);
     _stateMachine.ChangeTo<PlayerMovementState>();
     _movementHandler->OnPointReached.AttachOnce(this, &PlayerBehaviour::RouteEndHandler);
+}
+
+void PlayerBehaviour::StopBackgroundSound() {
+    if (const Ref<AudioHandle> tune = SoundService::GetAudio(_backgroundSoundId)) tune->Stop();
 }
 
 void PlayerBehaviour::HandleDamage(int damage) {

@@ -19,6 +19,8 @@ public:
 
     /// A hit that can be blocked. One that cannot goes straight to the health.
     void HandleDamage(int damage);
+    /// For a skin that brings a tune of its own.
+    void StopBackgroundSound();
 
     RouteMovementHandler& GetMovementHandler() const { return *_movementHandler; }
     PlayerCombatHandler& GetCombatHandler() const { return *_combatHandler; }
@@ -56,6 +58,7 @@ private:
     Ref<PlayerBossFightMovementHandler> _bossMovementHandler;
     PlayerStateMachine _stateMachine{*this};
     SoundName _backgroundSound = "musicNightCity";
+    int _backgroundSoundId = 0;
     bool _clawed = false;
     bool _canBeClawed = false;
 };
