@@ -25,6 +25,8 @@ void AbilityButton::WhenStarted() {
     } else if (_canvas && DocksCanvas()) {
         _playerCombatHandler->Self().Get<PlayerBehaviour>()->GetInputHandler().AddUI(*_canvas);
     }
+    // The button shows its cooldown as a clip of one second, played at this pace.
+    if (_cooldown > 0) _buttonAnimator->SetFloat("Pace", 1 / _cooldown);
     SetReady(true);
 }
 
