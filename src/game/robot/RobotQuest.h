@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace flushpoint {
+
+class Label;
+class OpenWorldRobotEnemyController;
+class RobotBehaviour;
+
+enum class QuestType { kill, time };
+
+/// Draws the goal of this visit to the city, and slows the game to a halt when it is met or the robot falls.
+class RobotQuest : public Component {
+public:
+    static void Describe(Type<RobotQuest>& type);
+
+    /// Returns to the first scene, at normal speed.
+    void LoadScene();
+    QuestType GetQuestType() const { return _questType; }
+
+private:
+    void WhenBound() override;
+    void WhenStarted() override;
+    void EachFrame() override;
+    void CountKills(int total);
+    void ShowKills();
+    void Finish();
+    void Lose();
+    Routine RunDownTime();
+
+    Ref<Label> _questText;
+    int _needToKill = 0;
+    int _time = 0;
+    Ref<OpenWorldRobotEnemyController> _enemyController;
+    /// The win panel, then the lose panel.
+    std::vector<Ref<Object>> _ui;
+    Ref<RobotBehaviour> _robot;
+    /// What explains each kind of goal, in the order of `QuestType`.
+    std::vector<Ref<Object>> _briefings;
+
+    QuestType _questType = QuestType::kill;
+    int _killed = 0;
+    float _timer = 0;
+    bool _finished = false;
+    bool _leaving = false;
+};
+
+}  // namespace flushpoint

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace flushpoint {
+
+/// Burns everything but the robot, once for each time that it comes into the flame.
+class RobotFlame : public Component {
+public:
+    void Initialize(int damage) { _damage = damage; }
+
+private:
+    void WhenTriggerEntered(Collider& other) override;
+
+    int _damage = 0;
+};
+
+}  // namespace flushpoint

@@ -1,0 +1,85 @@
+#include "game/robot/enemies/OpenWorldRobotEnemyController.h"
+
+#include <utility>
+
+#include "engine/navigation/Navigation.h"
+#include "game/robot/enemies/OpenWorldRobotAI.h"
+
+namespace flushpoint {
+
+namespace {
+
+constexpr int kSpawnTries = 100;
+constexpr float kSpawnScatter = 4;
+constexpr float kClosestSpawn = 30;
+
+}  // namespace
+
+REGISTER_COMPONENT(OpenWorldRobotEnemyController);
+
+void OpenWorldRobotEnemyController::Describe(Type<OpenWorldRobotEnemyController>& type) {
+    type.Field("enemyPrefab", &OpenWorldRobotEnemyController::enemyPrefab);
+    type.Field("enemies", &OpenWorldRobotEnemyController::enemies).Optional();
+    type.Field("player", &OpenWorldRobotEnemyController::player);
+    type.Field("maxSpawnDistance", &OpenWorldRobotEnemyController::maxSpawnDistance);
+    type.Field("respawnDistance", &OpenWorldRobotEnemyController::respawnDistance);
+    type.Field("checkInterval", &OpenWorldRobotEnemyController::checkInterval);
+    type.Field("enemiesCount", &OpenWorldRobotEnemyController::enemiesCount);
+}
+
+void OpenWorldRobotEnemyController::WhenStarted() {
+    SpawnEnemies(enemiesCount);
+    CheckPopulation();
+}
+
+Routine OpenWorldRobotEnemyController::CheckPopulation() {
+    while (true) {
+        ReplaceStragglers();
+        co_await Delay(checkInterval);
+        SpawnEnemies(std::exchange(destroyedGrobbel, 0));
+    }
+}
+
+void OpenWorldRobotEnemyController::ReplaceStragglers() {
+    for (const Ref<HealthHandler>& enemy : std::vector(enemies)) {
+        if (!enemy || Distance(enemy->Position(), player->Position()) <= maxSpawnDistance) continue;
+        std::erase(enemies, enemy);
+        enemy->Self().Destroy();
+        SpawnEnemies(1);
+    }
+}
+
+void OpenWorldRobotEnemyController::SpawnEnemies(int count) {
+    std::erase_if(enemies, [](const Ref<HealthHandler>& enemy) { return !enemy; });
+    for (; count > 0 && std::ssize(enemies) < 2 * enemiesCount; --count) {
+        const Vec3 randomSpawnPoint = ChooseSpawnPoint();
+        const Ref<HealthHandler> enemy = Instantiate(GetRandom().Pick(enemyPrefab), randomSpawnPoint);
+        enemies.push_back(enemy);
+        enemy->OnDeath.AttachOnce(this, [this, enemy] { DeathHandler(enemy); });
+    }
+}
+
+Vec3 OpenWorldRobotEnemyController::ChooseSpawnPoint() const {
+    const Vec3 behind = Flat(player->Position()) - player->Forward() * respawnDistance;
+    for (int tries = 0; tries < kSpawnTries; ++tries) {
+        // The cube root spreads the points evenly through the ball.
+        const float radius = std::cbrt(GetRandom().Value()) * kSpawnScatter;
+        const std::optional<Vec3> point =
+            GetWorld().GetNavigation().SamplePosition(behind + GetRandom().OnSphere() * radius, kSpawnScatter);
+        if (point && Distance(*point, player->Position()) > kClosestSpawn) return *point;
+    }
+    return kZero;
+}
+
+void OpenWorldRobotEnemyController::DeathHandler(Ref<HealthHandler> dying) {
+    for (const Ref<HealthHandler>& enemy : std::vector(enemies)) {
+        // Health alone would not tell: it also reads 0 for an enemy created in this very frame.
+        if (!enemy || (enemy != dying && !enemy->IsDead())) continue;
+        std::erase(enemies, enemy);
+        DestroyAfter(enemy->Self(), OpenWorldRobotAI::kCorpseSeconds);
+    }
+    KilledGrobbel.Raise(++killed);
+    ++destroyedGrobbel;
+}
+
+}  // namespace flushpoint

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace flushpoint {
+
+/// Whether the collider is part of the player's robot.
+inline bool IsRobot(const Collider& collider) { return collider.Self().Tag() == "Player"; }
+
+}  // namespace flushpoint
