@@ -1,0 +1,179 @@
+#include "engine/effects/Camera.h"
+#include "game/robot/combat/RobotCombatHandler.h"
+#include "game/robot/enemies/OpenWorldRobotEnemyController.h"
+#include "game/robot/enemies/OpenWorldRobotEnemyGroup.h"
+#include "support/RobotCity.h"
+
+namespace flushpoint {
+
+namespace {
+
+class RobotControls : public RobotCity {
+protected:
+    RobotControls() { ClearStreets(); }
+
+    Vec3 View() { return EulerAngles(At("CameraRig/Pivot").Rotation()); }
+
+    void Drag(int finger, Vec2 from, Vec2 to) {
+        GetHands().Down(finger, from);
+        Step();
+        GetHands().Move(finger, to);
+        Step();
+        GetHands().Up(finger, to);
+        Step();
+        Step();
+    }
+};
+
+TEST_F(RobotControls, OneFingerWalksWhileAnotherTurns) {
+    const Vec3 start = Robot().Position();
+    GetHands().Down(0, {140, 200});
+    Step();
+    Drag(1, {900, 400}, {940, 380});
+    Run(1);
+    EXPECT_NEAR(View().y, 10, 0.01f);
+    EXPECT_NEAR(View().x, 10, 0.01f);
+    EXPECT_NEAR(EulerAngles(Robot().Rotation()).y, 10, 0.01f);
+    EXPECT_NEAR(Distance(start, Robot().Position()), 15, 0.5f);
+    EXPECT_GT(Robot().Position().x, start.x + 2);
+}
+
+TEST_F(RobotControls, SomeDragsDoNotTurnTheView) {
+    Drag(0, {500, 400}, {900, 400});
+    Drag(0, {900, 400}, {500, 100});
+    Drag(12, {900, 400}, {1000, 400});
+    EXPECT_EQ(View(), kZero);
+}
+
+TEST_F(RobotControls, TheCameraStaysAboveTheGroundAndOutOfTowers) {
+    Robot().SetPosition({122, 0, 80});
+    Run(1);
+    EXPECT_GT(At("Pivot/Camera").Position().z, 76);
+    Robot().SetPosition({32, 0, 0});
+    Drag(0, {900, 200}, {900, 700});
+    Run(2);
+    EXPECT_NEAR(View().x, -30, 0.01f);
+    EXPECT_GT(At("Pivot/Camera").Position().y, 1);
+}
+
+TEST_F(RobotControls, JumpsOnlyFromTheGround) {
+    Press("Space");
+    Run(1.2f);
+    EXPECT_NEAR(Robot().Position().y, 8.6f, 0.3f);
+    Press("Space");
+    Run(1.6f);
+    EXPECT_NEAR(Robot().Position().y, 0, 0.05f);
+}
+
+TEST_F(RobotControls, RepairsWaitForAPauseInTheHitsAndStopAtFullHealth) {
+    Health().ApplyDamage(100);
+    Run(3);
+    Health().ApplyDamage(0);
+    Run(3);
+    EXPECT_EQ(TextAt("Hud/Health/Number"), "900");
+    Run(1.5f);
+    EXPECT_NEAR(Health().GetHealth(), 930, 3);
+    Run(3);
+    EXPECT_EQ(TextAt("Hud/Health/Number"), "1000");
+}
+
+class RobotFight : public RobotCity {
+protected:
+    /// Leaves only the patrol's two guards, and stands them so far from the robot.
+    void BringGuards(Vec3 first, Vec3 second) {
+        At("Roamers").Destroy();
+        for (const auto& roamer : LivingIn(GetWorld().Top())) roamer->Self().Destroy();
+        guards = LivingIn(At("Patrol"));
+        guards[0]->Self().SetPosition(Robot().Position() + first);
+        guards[1]->Self().SetPosition(Robot().Position() + second);
+    }
+
+    std::vector<Ref<OpenWorldRobotAI>> guards;
+};
+
+TEST_F(RobotFight, KicksWhatIsInFrontWhileWhatIsBehindStrikes) {
+    BringGuards({0, 0, 7}, {0, 0, -7});
+    Run(0.6f);
+    EXPECT_FALSE(guards[0]->IsStuned());
+    Run(0.3f);
+    EXPECT_TRUE(guards[0]->IsStuned());
+    EXPECT_LE(guards[0]->GetHealthHandler()->GetHealth(), 60);
+    EXPECT_EQ(Find<Camera>()->noiseAmplitude, 2);
+    EXPECT_EQ(Health().GetHealth(), 1000);
+
+    Run(3);
+    EXPECT_TRUE(guards[0]->IsDead());
+    EXPECT_FALSE(Find<RobotCombatHandler>()->IsAttacking());
+    EXPECT_EQ(guards[1]->GetHealthHandler()->GetHealth(), 100);
+    EXPECT_LE(Health().GetHealth(), 1000 - 2 * 16);
+}
+
+TEST_F(RobotFight, GoesOnWhenItsOpponentVanishes) {
+    BringGuards({2, 0, 5}, {-3, 0, 7});
+    Run(0.3f);
+    guards[0]->Self().Destroy();
+    EXPECT_TRUE(RunUntil([&] { return guards[1]->IsDead(); }, 4));
+}
+
+TEST_F(RobotFight, AMonsterKickedOnTheRunRecovers) {
+    BringGuards({0, 0, 38}, {0, 0, 150});
+    Run(0.5f);
+    guards[0]->HandleDamage(1);
+    EXPECT_TRUE(RunUntil([&] { return !guards[0]->IsStuned(); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return Distance(guards[0]->Position(), Robot().Position()) < 9; }, 4));
+}
+
+TEST_F(RobotFight, ABodyWithoutItsBrainLiesStillAndAGroupFallsOnce) {
+    BringGuards({0, 0, -7}, {0, 0, -30});
+    int falls = 0;
+    Find<OpenWorldRobotEnemyGroup>()->EnemiesDead.Attach(&Robot(), [&] { ++falls; });
+    const Ref<Object> body = guards[0]->Self();
+    guards[0]->GetHealthHandler()->Kill();
+    guards[0]->GetHealthHandler()->Kill();
+    EXPECT_EQ(falls, 0);
+    guards[1]->GetHealthHandler()->Kill();
+    EXPECT_EQ(falls, 1);
+
+    Run(15.3f);
+    EXPECT_FALSE(guards[0]);
+    EXPECT_TRUE(body);
+    EXPECT_EQ(Health().GetHealth(), 1000);
+}
+
+TEST_F(RobotFight, GuardsWalkTheirBeat) {
+    const Ref<OpenWorldRobotAI> guard = LivingIn(At("Patrol")).at(0);
+    EXPECT_TRUE(RunUntil([&] { return Distance(guard->Position(), At("Patrol/Corner3").Position()) < 8; }, 20));
+}
+
+TEST_F(RobotFight, TheDeadAndTheStragglersAreReplacedBehindTheRobot) {
+    std::vector<int> totals;
+    Find<OpenWorldRobotEnemyController>()->KilledGrobbel.Attach(&Robot(), [&](int total) { totals.push_back(total); });
+    Step();
+    const auto pack = LivingIn(GetWorld().Top());
+    ASSERT_EQ(pack.size(), 4u);
+    pack[0]->Self().Destroy();
+    Step();
+    pack[1]->HandleDamage(999);
+    pack[2]->HandleDamage(999);
+    EXPECT_EQ(totals, (std::vector{1, 2}));
+
+    Robot().SetPosition({-32, 0, 200});
+    ASSERT_TRUE(RunUntil([&] { return !pack[3]; }, 5.1f));
+    EXPECT_EQ(LivingIn(GetWorld().Top()).size(), 3u);
+    for (const auto& enemy : LivingIn(GetWorld().Top())) EXPECT_LT(Distance(enemy->Position(), {-32, 0, 150}), 9);
+}
+
+TEST_F(RobotControls, ShellsLandFarOffAndFlyersComeRoundAgain) {
+    const std::size_t before = GetWorld().Top().ChildCount();
+    Run(8);
+    ASSERT_GT(GetWorld().Top().ChildCount(), before);
+    EXPECT_GE(Distance(GetWorld().Top().Child(before).Position(), Robot().Position()), 150);
+
+    const Object& flyer = At("AirLane1/Helicopter1");
+    ASSERT_TRUE(RunUntil([&] { return flyer.Position().x < -400; }, 60));
+    EXPECT_TRUE(RunUntil([&] { return flyer.Position().x > 390; }, 5));
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -1,0 +1,181 @@
+#include "engine/ui/Slider.h"
+#include "game/robot/RobotQuest.h"
+#include "game/robot/zones/OpenWorldRobotEnemySpawner.h"
+#include "support/RobotCity.h"
+
+namespace flushpoint {
+
+namespace {
+
+class RobotJourney : public RobotCity {
+protected:
+    static constexpr Vec3 kOutsideNorthZone{32, 0, 96};
+    static constexpr Vec3 kInsideNorthZone{0, 0, 120};
+
+    void JumpTo(Vec3 place) {
+        Robot().SetPosition(place);
+        Run(0.1f);
+    }
+
+    void DrawQuest(QuestType wanted) {
+        while (Find<RobotQuest>()->GetQuestType() != wanted) Load("Robot");
+    }
+
+    void ExpectMenuAtNormalSpeed() {
+        Run(1);
+        EXPECT_EQ(GetWorld().SceneName(), "MainMenu");
+        EXPECT_EQ(GetWorld().GetTime().scale, 1);
+    }
+};
+
+TEST_F(RobotJourney, WinsByKillsAndLeavesFromAStandstill) {
+    DrawQuest(QuestType::kill);
+    EXPECT_EQ(TextAt("Quest/Goal"), "0/25");
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    EXPECT_TRUE(RunUntil([&] { return GetWorld().GetTime().scale == 0; }, 10));
+    ASSERT_TRUE(Tap("WinPanel/Menu"));
+    ExpectMenuAtNormalSpeed();
+}
+
+TEST_F(RobotJourney, WinsByOutlastingTheClock) {
+    DrawQuest(QuestType::time);
+    Run(0.5f);
+    EXPECT_EQ(TextAt("Quest/Goal"), "01:59");
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    EXPECT_EQ(TextAt("Quest/Goal"), "00:00");
+}
+
+TEST_F(RobotJourney, DiesWhenLeftAloneAndLeavesDuringTheRunDown) {
+    ASSERT_EQ(Play(Bot::Idle, 110), Outcome::Lost);
+    Run(0.9f);
+    ASSERT_GT(GetWorld().GetTime().scale, 0.3f);
+    EXPECT_LT(GetWorld().GetTime().scale, 1);
+    EXPECT_FALSE(At("WinPanel").IsActive());
+    ASSERT_TRUE(Tap("LosePanel/Menu"));
+    ExpectMenuAtNormalSpeed();
+}
+
+TEST_F(RobotJourney, CapturesAZoneThroughItsWavesAndBoss) {
+    ClearStreets();
+    const auto zone = At("NorthZone").Get<OpenWorldRobotEnemySpawner>();
+    JumpTo(kInsideNorthZone);
+    EXPECT_TRUE(At("NorthZone/ForceField").IsActive());
+
+    std::vector<std::string> waves;
+    afterFrame = [&](double) {
+        if (waves.empty() || waves.back() != TextAt("NorthZone/Wave")) waves.push_back(TextAt("NorthZone/Wave"));
+    };
+    for (int second = 0; second < 90 && !zone->IsCaptured(); ++second) Play(Bot::Play, 1);
+    afterFrame = {};
+    ASSERT_TRUE(zone->IsCaptured());
+    EXPECT_EQ(waves, (std::vector<std::string>{"1 WAVE", "2 WAVE", "3 WAVE"}));
+    EXPECT_TRUE(At("NorthZone/Captured").IsActive());
+
+    Run(2.1f);
+    JumpTo(kOutsideNorthZone);
+    JumpTo(kInsideNorthZone);
+    for (const std::string part : {"Captured", "ForceField", "WaveCounter", "Beacon"}) {
+        EXPECT_FALSE(At("NorthZone/" + part).IsActive()) << part;
+    }
+    EXPECT_TRUE(LivingIn(At("NorthZone/Enemies")).empty());
+}
+
+TEST_F(RobotJourney, AbandonsAZoneOnlyWhenTheCountdownRunsOut) {
+    ClearStreets();
+    JumpTo(kInsideNorthZone);
+    JumpTo(kOutsideNorthZone);
+    Run(2);
+    EXPECT_EQ(TextAt("NorthZone/Countdown"), "3 SEC TO RETURN!");
+    JumpTo(kInsideNorthZone);
+    EXPECT_FALSE(At("NorthZone/Countdown").IsActive());
+
+    JumpTo(kOutsideNorthZone);
+    EXPECT_EQ(TextAt("NorthZone/Countdown"), "5 SEC TO RETURN!");
+    LivingIn(At("NorthZone/Enemies")).at(0)->Self().Destroy();
+    Run(4.5f);
+    EXPECT_TRUE(At("NorthZone/ForceField").IsActive());
+    Run(1);
+    EXPECT_FALSE(At("NorthZone/ForceField").IsActive());
+    EXPECT_FALSE(At("NorthZone/Countdown").IsActive());
+    EXPECT_TRUE(LivingIn(At("NorthZone/Enemies")).empty());
+
+    JumpTo(kInsideNorthZone);
+    EXPECT_EQ(LivingIn(At("NorthZone/Enemies")).size(), 3u);
+}
+
+TEST_F(RobotJourney, TheBossOfAnAbandonedFightStillWinsTheZone) {
+    ClearStreets();
+    const auto killAll = [&] {
+        for (const auto& enemy : LivingIn(At("NorthZone/Enemies"))) enemy->GetHealthHandler()->Kill();
+        Step();
+    };
+    JumpTo(kInsideNorthZone);
+    killAll();
+    killAll();
+    JumpTo({192, 0, -32});
+    Run(6);
+    JumpTo(kInsideNorthZone);
+    ASSERT_EQ(LivingIn(At("NorthZone/Enemies")).size(), 4u);
+
+    killAll();
+    EXPECT_TRUE(At("NorthZone").Get<OpenWorldRobotEnemySpawner>()->IsCaptured());
+    EXPECT_TRUE(LivingIn(At("NorthZone/Enemies")).empty());
+}
+
+TEST_F(RobotJourney, FliesUntilTheFuelIsGoneThenLandsOnARoofAndRefuels) {
+    ClearStreets();
+    EXPECT_FALSE(GetHands().CanReach("Climb"));
+    ASSERT_TRUE(Tap("JetpackSwitch"));
+    Run(3);
+    ASSERT_TRUE(Tap("Climb"));
+    const float height = Robot().Position().y;
+    EXPECT_NEAR(height, 42, 2);
+    Robot().SetPosition({120, height, 62});
+    Run(1);
+    EXPECT_EQ(Robot().Position().y, height);
+    Press("Q");
+    Run(0.3f);
+    Press("Q");
+    EXPECT_LT(Robot().Position().y, height - 3);
+
+    ASSERT_TRUE(RunUntil([&] { return !Movement().JetpackActive(); }, 7));
+    EXPECT_FALSE(GetHands().CanReach("Climb"));
+    Press("F");
+    EXPECT_FALSE(Movement().JetpackActive());
+    Run(0.5f);
+    EXPECT_LE(Movement().JetpackFuel(), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return Movement().JetpackFuel() > 0; }, 3));
+    Run(2);
+    EXPECT_NEAR(Robot().Position().y, 30, 0.1f);
+    EXPECT_NEAR(At("Hud/Fuel").Get<Slider>()->value, 40, 1);
+}
+
+TEST_F(RobotJourney, CannotFlyOffTheIsland) {
+    ClearStreets();
+    JumpTo({32, 0, 220});
+    GetHands().HoldKey("W", true);
+    Press("F");
+    Run(20);
+    EXPECT_LT(Robot().Position().z, 240);
+    EXPECT_GE(Robot().Position().y, -0.1f);
+}
+
+TEST_F(RobotJourney, TenMinutesOfRoamingLeaveTheNumberOfObjectsBounded) {
+    // Neither the quest nor death may end the walk.
+    Find<RobotQuest>()->Remove();
+    Health().DamageResistance = 100;
+    std::vector<std::size_t> counts;
+    for (int minute = 0; minute < 10; ++minute) {
+        JumpTo({minute % 2 == 0 ? -96 : 96, 0, 32});
+        Play(Bot::Play, 50);
+        GetHands().HoldKey("S", true);
+        Run(10);
+        counts.push_back(GetWorld().Top().GetAllInChildren<Component>().size());
+    }
+    EXPECT_LT(counts.back(), counts.front() * 1.15);
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -1,0 +1,77 @@
+#include "engine/effects/Camera.h"
+#include "game/common/Targets.h"
+#include "game/robot/enemies/OpenWorldRobotAI.h"
+#include "game/robot/player/RobotBehaviour.h"
+#include "game/robot/player/RobotMovementHandler.h"
+#include "playtest/Pilot.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// Turns the giant robot to face the nearest monster, and hovers out of reach for repairs when it is badly hurt.
+class RobotPilot : public Pilot {
+    static constexpr int kLookFinger = 5;
+    static constexpr int kLowHealth = 300;
+    static constexpr float kSafeHeight = 16;
+    static constexpr float kKickingRange = 11;
+    /// It closes in on monsters nearer than this, and waits for the others.
+    static constexpr float kChargingRange = 25;
+
+    bool Applies(World& world) override {
+        if (!_robot) _robot = world.Find<RobotBehaviour>();
+        return static_cast<bool>(_robot);
+    }
+
+    void Act(World& world, Hands& hands) override {
+        WorkJetpack(hands);
+        const Ref<OpenWorldRobotAI> enemy = Nearest(world.FindAll<OpenWorldRobotAI>(), _robot->Position(), Tie::First,
+                                                    std::mem_fn(&OpenWorldRobotAI::HasHealthLeft));
+        const Vec3 way = enemy ? Flat(enemy->Position() - _robot->Position()) : kZero;
+        hands.HoldKey("W", glm::length(way) > kKickingRange && glm::length(way) < kChargingRange);
+        if (enemy) Swipe(world, hands, way);
+    }
+
+    std::optional<Outcome> Result(World& world) override {
+        if (!_winPanel) _winPanel = world.Top().Find("Hud/WinPanel");
+        if (_robot->IsDead()) return Outcome::Lost;
+        if (_winPanel->IsActive()) return Outcome::Won;
+        return std::nullopt;
+    }
+
+    /// Each swipe takes three frames: down, across, up.
+    void Swipe(World& world, Hands& hands, Vec3 way) {
+        const Vec2 start = world.GetDisplay().size * Vec2(0.7f, 0.6f);
+        const Quat view = Camera::Main(world)->Self().Parent()->Rotation();
+        const float degrees = EulerAngles(glm::inverse(YawRotation(view * kForward)) * YawRotation(way)).y;
+        const Vec2 end = start + Vec2(std::clamp(degrees * 2, -60.0f, 60.0f), 0);
+        if (_swipeFrame == 0 && std::abs(degrees) < 8) return;
+        if (_swipeFrame == 0) hands.Down(kLookFinger, start);
+        if (_swipeFrame == 1) hands.Move(kLookFinger, end);
+        if (_swipeFrame == 2) hands.Up(kLookFinger, end);
+        _swipeFrame = (_swipeFrame + 1) % 3;
+    }
+
+    void WorkJetpack(Hands& hands) {
+        const RobotMovementHandler& movement = *_robot->GetMovementHandler();
+        const bool hasFullTank = movement.JetpackFuel() >= movement.JetpackFuelMax();
+        if (!_climbing && hasFullTank && _robot->GetHealthHandler()->GetHealth() < kLowHealth) {
+            hands.PressKey("F");
+            _climbing = true;
+        } else if (_climbing && _robot->Position().y > kSafeHeight) {
+            hands.PressKey("E");
+            _climbing = false;
+        }
+    }
+
+    Ref<RobotBehaviour> _robot;
+    Ref<Object> _winPanel;
+    int _swipeFrame = 0;
+    bool _climbing = false;
+};
+
+REGISTER_PILOT(RobotPilot);
+
+}  // namespace
+
+}  // namespace flushpoint
