@@ -2,15 +2,14 @@
 
 namespace flushpoint {
 
-/// Outside the unnamed namespace, where the compiler could see that it has one subclass and call that directly.
+namespace {
+
+constexpr int kComponents = 10'000;
+
 struct BareStep {
     virtual ~BareStep() = default;
     virtual void EachFrame() = 0;
 };
-
-namespace {
-
-constexpr int kComponents = 10'000;
 
 template <class Base>
 class Counter : public Base {
@@ -28,8 +27,11 @@ void FrameOf10000Components(benchmark::State& state) {
     std::vector<std::unique_ptr<BareStep>> bare;
     for (int i = 0; i < kComponents; ++i) bare.push_back(std::make_unique<Counter<BareStep>>());
 
-    const auto callAll = [&bare] {
-        for (const auto& step : bare) step->EachFrame();
+    // Hidden from the compiler, which would otherwise inline the only override and make no virtual calls at all.
+    auto method = &BareStep::EachFrame;
+    benchmark::DoNotOptimize(method);
+    const auto callAll = [&bare, method] {
+        for (const auto& step : bare) (*step.*method)();
     };
     Compare(
         state, 3, [&scene] { scene.Step(); }, callAll, 10);

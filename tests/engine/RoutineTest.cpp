@@ -9,8 +9,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 Routine NoteAfter(StepProbe& probe, Wait wait, std::string note) {
-    const bool completed = co_await wait;
-    probe.Note(completed ? note : "cancelled");
+    // A wait inside a condition, in a routine without locals, is what some compilers lay out wrongly.
+    if (!co_await wait) note = "cancelled";
+    probe.Note(note);
 }
 
 Routine NoteWhenDone(StepProbe& probe, Routine awaited) {

@@ -9,11 +9,20 @@
 
 namespace flushpoint {
 
+namespace {
+
+constexpr int kSamples = 4;
+// How many degrees from the sun its haze reaches.
+constexpr float kSunHaze = 24;
+
+}  // namespace
+
 struct Screen::Passes {
     ShapePass shapes;
     SpriteBatch sprites;
     InterfacePass interface;
-    GlProgram sky{Shaders::kSkyVertex, Shaders::kSkyFragment};
+    /// By whether they draw the sun and the stars.
+    std::map<std::pair<bool, bool>, GlProgram> skies;
     GlVertexArray noVertices;
     Environment plainAir;
 
@@ -21,25 +30,29 @@ struct Screen::Passes {
     GlRenderbuffer sceneColor;
     GlRenderbuffer sceneDepth;
     glm::ivec2 size{0};
-    int samples = 0;
 
-    void Resize(glm::ivec2 newSize, int newSamples) {
-        if (newSize == size && newSamples == samples) return;
+    void Resize(glm::ivec2 newSize) {
+        if (newSize == size) return;
         size = newSize;
-        samples = newSamples;
         glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
         const auto attach = [this](GLuint buffer, GLenum format, GLenum place) {
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
         };
         attach(sceneColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
         attach(sceneDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
 
-    void DrawSky(const View& view) const {
+    void DrawSky(const View& view) {
         const float tangent = std::tan(glm::radians(view.camera.fieldOfView) / 2);
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+        const float toCorner = glm::degrees(std::atan(tangent * std::hypot(aspect, 1.0f)));
+        const bool sun = Angle(view.rotation * kForward, view.toSun) < toCorner + kSunHaze;
+        const bool stars = view.air.stars > 0;
+        const std::initializer_list<const char*> switches{sun ? "SUN" : "NO_SUN", stars ? "STARS" : "NO_STARS"};
+        const GlProgram& sky =
+            skies.try_emplace({sun, stars}, Shaders::kSkyVertex, Shaders::kSkyFragment, switches).first->second;
         sky.Use();
         sky.Set("toDirection", Compose(kZero, view.rotation, {tangent * aspect, tangent, 1}));
         sky.Set("zenith", view.air.zenith.rgb);
@@ -59,7 +72,8 @@ struct Screen::Passes {
         glFrontFace(GL_CW);
         shapes.Prepare(world, view, highQuality);
 
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
+        // Only a scene with smoothed edges needs to be drawn aside and copied over.
+        glBindFramebuffer(GL_FRAMEBUFFER, highQuality ? GLuint{sceneTarget} : 0);
         glViewport(0, 0, size.x, size.y);
         glClear(GL_DEPTH_BUFFER_BIT);
         shapes.DrawOpaque(view);
@@ -75,6 +89,7 @@ struct Screen::Passes {
         if (gizmos) PaintGizmos(world, view, sprites);
         const int triangles = shapes.Triangles() + sprites.Flush();
 
+        if (!highQuality) return triangles;
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         return triangles;
@@ -88,7 +103,7 @@ Screen::~Screen() = default;
 int Screen::Draw(World& world) {
     Passes& passes = *_passes;
     const bool highQuality = world.GetDisplay().qualityLevel > Display::kLowQuality;
-    passes.Resize(world.GetDisplay().size, highQuality ? 4 : 0);
+    passes.Resize(world.GetDisplay().size);
 
     int triangles = 0;
     const Ref<Camera> camera = Camera::Main(world);

@@ -135,15 +135,18 @@ void main() {
     vec3 way = normalize(direction);
     float low = 1.0 - clamp(way.y * 1.7, 0.0, 1.0);
     vec3 color = mix(zenith, horizon, low * low);
+#ifdef SUN
     float near = dot(way, toSun);
     float haze = max(near * 12.0 - 11.0, 0.0);
     color += sunColor * (haze * haze * 0.25 + clamp((near - 0.9988) * 8000.0, 0.0, 1.0));
-
+#endif
+#ifdef STARS
     vec2 grid = way.xz / (abs(way.y) + 1.0) * 110.0;
     vec2 chance = fract(floor(grid) * vec2(0.1031, 0.1303));
     chance += dot(chance, chance.yx + 33.33);
     float luck = fract(chance.x * chance.y);
     color += stars * step(0.965, luck) * max(1.0 - length(fract(grid) - 0.5) * 7.0, 0.0) * (1.0 - low * low) * 2.0;
+#endif
     result = vec4(color, 1.0);
 }
 )";

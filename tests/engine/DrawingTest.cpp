@@ -1,0 +1,62 @@
+#include <GLES3/gl3.h>
+
+#include "engine/StepProbe.h"
+#include "engine/effects/Camera.h"
+#include "engine/window/Window.h"
+
+namespace flushpoint {
+
+namespace {
+
+// Glowing shapes show their own colour whatever the light. The sun stands to the left.
+constexpr const char* kStillLife = R"(
+children:
+  Air: {components: {Environment: {zenith: blue, horizon: blue, sunAngles: [45, 90]}}}
+  Camera: {position: [0, 4, -10], components: {Camera: }}
+  Floor: {shape: block, size: [30, 1, 30], position: [0, -0.5, 0], color: concrete, static: true}
+  Ball: {shape: sphere, size: 2, position: [0, 4, 0], color: red, glow: 1}
+  Behind: {shape: block, size: [4, 1, 1], position: [0, 4, 3], color: green, glow: 1, static: true}
+  Hud:
+    components: {Canvas: }
+    children:
+      Panel: {anchor: top-left, size: 200, components: {Image: {color: gold}}}
+)";
+
+class EngineDrawing : public Sandbox {
+protected:
+    static Vec3 ColorAt(Vec2 pixel) {
+        glm::u8vec4 color;
+        glReadPixels(Truncate(pixel.x), Truncate(pixel.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &color);
+        return Vec3(color) / 255.0f;
+    }
+    Vec3 ColorOf(Vec3 point) { return ColorAt(Find<Camera>()->WorldToScreen(point)); }
+    auto Shows(const char* color) { return IsNearPoint(content.FindColor(color)->rgb, 0.12f); }
+
+    Display& display = GetWorld().GetDisplay();
+    Window window{display.size, Window::Visibility::Offscreen};
+};
+
+TEST_F(EngineDrawing, BothQualitiesShowTheSceneInDepthAndOnlyTheHighOneShadows) {
+    Play(kStillLife);
+    for (const int quality : {Display::kHighQuality, Display::kLowQuality}) {
+        display.qualityLevel = quality;
+        window.GetScreen().Draw(GetWorld());
+        EXPECT_THAT(ColorOf({0, 4, 0}), Shows("red"));
+        EXPECT_THAT(ColorOf({1.8f, 4, 2.5f}), Shows("green"));
+        EXPECT_THAT(ColorAt({900, 700}), Shows("blue"));
+        EXPECT_THAT(ColorAt({100, 620}), Shows("gold"));
+        EXPECT_EQ(ColorOf({4, 0, 0}).x < ColorOf({-4, 0, 0}).x - 0.1f, quality == Display::kHighQuality);
+    }
+    At("Behind").Destroy();
+    Step();
+    window.GetScreen().Draw(GetWorld());
+    EXPECT_THAT(ColorOf({1.8f, 4, 2.5f}), Shows("blue")) << "merged scenery must follow the scene";
+
+    display.size = {1, 1};
+    window.GetScreen().Draw(GetWorld());
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+}  // namespace
+
+}  // namespace flushpoint
