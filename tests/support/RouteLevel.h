@@ -6,6 +6,7 @@
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/hero/PlayerBehaviour.h"
 #include "playtest/HeadlessGame.h"
+#include "support/ExpectedErrors.h"
 
 namespace flushpoint {
 
