@@ -77,6 +77,12 @@ children:
         return tunes;
     }
 
+    std::size_t AllButToilets() {
+        const auto& all = GetWorld().Top().Children();
+        return static_cast<std::size_t>(
+            std::ranges::count_if(all, [](const Object* one) { return !one->Get<EnemyCombatHandler>(); }));
+    }
+
     Object& Hero() { return Find<PlayerBehaviour>()->Self(); }
     Object& Model() { return *Find<PlayerVisualsLoader>()->GetVisuals(); }
     Animator& ModelAnimator() { return *Model().Get<Animator>(); }
@@ -136,6 +142,7 @@ TEST_F(HeroAbilities, EachButtonFiresItsAbilityAndCoolsDown) {
         LineUp();
         if (shot.luck >= 0) FixLuck(shot.luck);
         ASSERT_TRUE(ButtonNamed(shot.button).interactable);
+        const std::size_t objects = AllButToilets();
         ASSERT_TRUE(Tap(shot.button));
         EXPECT_FALSE(ButtonNamed(shot.button).interactable);
         Run(3);
@@ -146,6 +153,8 @@ TEST_F(HeroAbilities, EachButtonFiresItsAbilityAndCoolsDown) {
             EXPECT_EQ(Hurt(), shot.hurt);
         }
         EXPECT_FALSE(Combat().IsAttacking());
+        // Missiles, knives, hands, spells, pumpkins and the bat have all gone, with their bursts.
+        EXPECT_EQ(AllButToilets(), objects);
 
         // The cooldown runs from the press, however long the clip.
         Run(shot.cooldown - 3.2f);
