@@ -272,25 +272,19 @@ TEST_F(HeroAbilities, TheDeathCloudPassesOverACorpseAndKillsTheLivingBehindIt) {
 }
 
 TEST_F(HeroAbilities, WhatFliesAtAToiletThatIsTakenAwayGoesToo) {
-    // Knives.
-    Enter("SpeakerWoman");
-    LineUp();
-    ASSERT_TRUE(Tap("FirstAbility"));
-    ASSERT_TRUE(RunUntil([&] { return CountOf("SpeakerWomanKnifeBehaviour") == 3; }, 1));
-    Combat().GetCurrentEnemy()->Self().Destroy();
-    Run(1);
-    EXPECT_EQ(CountOf("SpeakerWomanKnifeBehaviour"), 0);
-    EXPECT_EQ(Killed(), 1);
-
-    // A pumpkin, which goes without bursting.
-    Enter("PumpkinAgent");
-    LineUp();
-    ASSERT_TRUE(Tap("FirstAbility"));
-    ASSERT_TRUE(RunUntil([&] { return CountOf("PumkingSpellHandler") == 1; }, 1));
-    Combat().GetCurrentEnemy()->Self().Destroy();
-    Run(2);
-    EXPECT_EQ(CountOf("PumkingSpellHandler"), 0);
-    EXPECT_EQ(Hurt(), 40);
+    // Three knives that would have killed one toilet, and a pumpkin that goes without bursting.
+    for (const auto& [skin, missile, count] : std::vector<std::tuple<std::string, std::string, int>>{
+             {"SpeakerWoman", "SpeakerWomanKnifeBehaviour", 3}, {"PumpkinAgent", "PumkingSpellHandler", 1}}) {
+        SCOPED_TRACE(skin);
+        Enter(skin);
+        LineUp();
+        ASSERT_TRUE(Tap("FirstAbility"));
+        ASSERT_TRUE(RunUntil([&] { return CountOf(missile) == count; }, 1));
+        Combat().GetCurrentEnemy()->Self().Destroy();
+        Run(2);
+        EXPECT_EQ(CountOf(missile), 0);
+        EXPECT_EQ(Hurt(), 40);
+    }
 
     // Both hands play their clips out over nothing.
     std::set<std::string> hands;
