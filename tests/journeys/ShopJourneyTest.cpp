@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/ui/Label.h"
 #include "game/menu/shop/PromocodeCanvasHandler.h"
 #include "game/services/progression/PlayerWallet.h"
 #include "game/services/skins/SkinsHandler.h"
 #include "playtest/HeadlessGame.h"
+#include "support/DaytimeServer.h"
 #include "support/ScratchFolder.h"
+#include "support/TimeZone.h"
 
 namespace flushpoint {
 
@@ -18,8 +20,13 @@ protected:
         // A returning player: the language is chosen and the notice has been read.
         prefs.merge(
             std::map<std::string, Preferences::Value>{{"FirstBoot", 1}, {"CurrencyConvertedNotificationShowed", 1}});
-        _game.emplace(HeadlessGame::Options{.prefs = prefs, .saveFile = _folder.Path("save")});
+        _game.emplace(
+            HeadlessGame::Options{.prefs = prefs, .saveFile = _folder.Path("save"), .timeServer = TimeServer()});
+        if (_server) _game->afterFrame = [this](double) { _server->Serve(); };
     }
+
+    /// The daytime server that the game asks from now on.
+    void ServeTheDate(const std::string& answer) { _server.emplace(std::vector<DaytimeServer::Reply>{{answer}}); }
 
     void Restart() {
         _game.reset();
@@ -60,7 +67,11 @@ protected:
     std::size_t PopUps() { return Game().GetWorld().FindAll<PromocodeCanvasHandler>().size(); }
 
 private:
+    std::optional<Endpoint> TimeServer() const { return _server ? std::optional(_server->Address()) : std::nullopt; }
+
     ScratchFolder _folder;
+    TimeZone _zone{"UTC0"};
+    std::optional<DaytimeServer> _server;
     std::optional<HeadlessGame> _game;
 };
 
@@ -143,6 +154,51 @@ TEST_F(ShopJourney, RedeemsEachCodeOnceInAnyLetterCase) {
     EXPECT_TRUE(Owns("SpeakerWoman"));
     Game().Run(2.5f);
     EXPECT_FALSE(Game().GetHands().CanReach("SpeakerWoman/Buy"));
+}
+
+class EventJourney : public ShopJourney {
+protected:
+    void WaitForTheDate() {
+        ASSERT_TRUE(Game().RunUntil([&] { return !At("Event/Cover").IsActive(); }, 2));
+    }
+};
+
+TEST_F(EventJourney, ThreePumpkinsClaimTheHeroBeforeTheHuntEnds) {
+    ServeTheDate("60247 23-11-11 23:54:53 00 0 0 50.0 UTC(NIST) *");
+    Start({{"pumpkingWallet", 3}});
+    EXPECT_EQ(TextAt("Event/Countdown"), "Checking the date...");
+    WaitForTheDate();
+    // Two days, no hours, five minutes and some seconds: the minutes are not shown.
+    EXPECT_THAT(TextAt("Event/Countdown"), testing::MatchesRegex("Ends in 2 d  [67] s"));
+    EXPECT_EQ(TextAt("Event/Count"), "3 of 3");
+    EXPECT_FALSE(At("Event/Claimed").IsActive());
+
+    DoubleTap("Claim");
+    EXPECT_TRUE(Owns("PumpkinAgent"));
+    EXPECT_EQ(TextAt("Event/Count"), "3 of 3");
+    Game().Run(1);
+    EXPECT_TRUE(At("Event/Claimed").IsActive());
+
+    Restart();
+    WaitForTheDate();
+    Game().Run(1);
+    EXPECT_TRUE(Owns("PumpkinAgent"));
+    EXPECT_TRUE(At("Event/Claimed").IsActive());
+}
+
+TEST_F(EventJourney, TwoPumpkinsAreNotEnough) {
+    ServeTheDate("60247 23-10-30 12:00:00 00 0 0 50.0 UTC(NIST) *");
+    Start({{"pumpkingWallet", 2}});
+    WaitForTheDate();
+    EXPECT_FALSE(Game().Tap("Claim"));
+    Game().Run(1);
+    EXPECT_FALSE(Owns("PumpkinAgent"));
+}
+
+TEST_F(EventJourney, TheHuntIsOverOnceTheServersDateIsPastTheEnd) {
+    ServeTheDate("61403 26-12-29 17:00:00 00 0 0 50.0 UTC(NIST) *");
+    Start({{"pumpkingWallet", 3}});
+    ASSERT_TRUE(Game().RunUntil([&] { return !At("Event/Card").IsActive(); }, 2));
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-#include <cstdlib>
-#include <ctime>
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Label.h"
 #include "game/menu/halloween/HalloweenEventTimeFetcher.h"
 #include "playtest/HeadlessGame.h"
 #include "support/DaytimeServer.h"
+#include "support/TimeZone.h"
 
 namespace flushpoint {
 
@@ -28,29 +26,10 @@ std::string Padded(std::string answer, std::size_t bytes) {
 /// The main menu asks the loopback server, which the test serves between frames.
 class EventTime : public testing::Test {
 protected:
-    EventTime() {
-        if (const char* zone = std::getenv("TZ")) _zone = zone;
-        LiveIn("UTC0");
-    }
-    ~EventTime() override {
-        if (_zone) {
-            setenv("TZ", _zone->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
     void Start(std::vector<Reply> replies) {
         _server.emplace(std::move(replies));
         _game.emplace(HeadlessGame::Options{.prefs = {{"FirstBoot", 1}}, .timeServer = _server->Address()});
         _game->afterFrame = [this](double) { _server->Serve(); };
-    }
-
-    /// Zones written out, such as "EAST-3" for three hours ahead of universal time, need no time-zone files.
-    static void LiveIn(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
     }
 
     HeadlessGame& Game() { return *_game; }
@@ -62,13 +41,13 @@ protected:
     double SecondsPastServed() { return (Fetcher().GetFetchedTime() - kServedInUtc).count(); }
 
 private:
-    std::optional<std::string> _zone;
+    TimeZone _zone{"UTC0"};
     std::optional<DaytimeServer> _server;
     std::optional<HeadlessGame> _game;
 };
 
 TEST_F(EventTime, TakesAHealthyAnswerAsUniversalTimeAndShowsItOnTheWallClock) {
-    LiveIn("EAST-3");
+    TimeZone::Set("EAST-3");
     Start({{kHealthy}});
     ASSERT_TRUE(WaitForTime(1));
     EXPECT_EQ(Server().Callers(), 1);
