@@ -58,7 +58,8 @@ std::vector<Figure> Figures() {
         {"butterfly", [](const GlitchRoutes& r) { return r.GenerateButterflyRoute(); }, 30, true,
          [=](float i) {
              const float theta = ((i * kPiFloat) * 2) / 30;
-             const float rho = (std::exp(std::cos(theta)) - 2 * std::cos(4 * theta)) - std::pow(std::sin(theta / 12), 5.0f);
+             const float rho =
+                 (std::exp(std::cos(theta)) - 2 * std::cos(4 * theta)) - std::pow(std::sin(theta / 12), 5.0f);
              return Vec2(px + std::sin(theta) * rho, pz + std::cos(theta) * rho);
          }},
     };
