@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 #include <numbers>
 
 #include "engine/effects/LineRenderer.h"
@@ -35,12 +36,15 @@ class ArenaPilot : public Pilot {
     /// Closer than its reach, so that a boss that shifts a little stays in it.
     static constexpr float kCloseIn = 0.7f;
     static constexpr float kWallClearance = 1.8f;
+    /// A player remembers a warning for a moment after it has gone.
+    static constexpr double kMemorySeconds = 1.6;
 
     struct Danger {
         Mat4 box;  // the unit cube's way into the world
         bool isLine = false;
         Vec3 from{0}, to{0};
         float halfWidth = 0;
+        double forgetAt = 0;
     };
 
     bool Applies(World& world) override {
@@ -137,10 +141,14 @@ class ArenaPilot : public Pilot {
     }
 
     void GatherDangers(World& world) {
-        _dangers.clear();
+        const double now = world.GetTime().game;
+        std::erase_if(_remembered, [now](const auto& entry) { return entry.second.forgetAt < now; });
         for (const MeshRenderer* shape : world.FindAll<MeshRenderer>()) {
-            if (IsMarked(shape->Self())) _dangers.push_back({.box = shape->ShapeMatrix()});
+            if (IsMarked(shape->Self()))
+                _remembered[shape] = {.box = shape->ShapeMatrix(), .forgetAt = now + kMemorySeconds};
         }
+        _dangers.clear();
+        for (const auto& [source, danger] : _remembered) _dangers.push_back(danger);
         for (const LineRenderer* line : world.FindAll<LineRenderer>()) {
             if (!line->IsEnabled() || !IsMarked(line->Self())) continue;
             const auto place = [line](Vec3 point) { return line->local ? line->Self().TransformPoint(point) : point; };
@@ -180,6 +188,8 @@ class ArenaPilot : public Pilot {
     Ref<Joystick> _joystick;
     Ref<Object> _place;
     std::vector<Danger> _dangers;
+    /// The shapes by where they were, which is all that is needed of one that has gone.
+    std::map<const void*, Danger> _remembered;
     Vec3 _heading = kRight;
     Vec2 _lastPixel{0};
     bool _holding = false;
