@@ -7,8 +7,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Joystick.h"
+#include "game/common/Targets.h"
 #include "game/level/bosses/BossCombatHandler.h"
 #include "game/level/bosses/saw/GrobbelSawCombatHandler.h"
+#include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/hero/PlayerBehaviour.h"
 #include "game/level/hero/PlayerBossCombatHandler.h"
 #include "game/level/hero/PlayerBossFightMovementHandler.h"
@@ -81,8 +83,18 @@ class ArenaPilot : public Pilot {
         if (!_boss->Damageable) return false;
         if (const auto* saw = dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get()); saw && !saw->GetOnCooldown())
             return false;
-        return Distance(Flat(_hero->Position()), Flat(_boss->Position())) <
-               _hero->GetBossCombatHandler().GetDistanceToAttack() - kCloseIn;
+        return Distance(Flat(_hero->Position()), Flat(TargetPosition())) < Reach() - kCloseIn;
+    }
+
+    /// While the boss has summons the hero hits only the nearest of them, and only from half as far.
+    Ref<EnemyCombatHandler> NearestSummon() const { return Nearest(_boss->GetSummons(), _hero->Position()); }
+    Vec3 TargetPosition() const {
+        const Ref<EnemyCombatHandler> summon = NearestSummon();
+        return summon ? summon->Position() : _boss->Position();
+    }
+    float Reach() const {
+        const float reach = _hero->GetBossCombatHandler().GetDistanceToAttack();
+        return NearestSummon() ? reach * 0.5f : reach;
     }
 
     float Cost(World& world, Vec3 here, Vec3 heading, float speed) const {
@@ -94,7 +106,7 @@ class ArenaPilot : public Pilot {
             if (_place && hit.collider->Self().Layer() == _place->Layer()) cost += (reach - hit.distance) * 25;
         }
         const Vec3 ahead = here + heading * speed * kLookahead[1];
-        const float fromBoss = Distance(Flat(ahead), Flat(_boss->Position()));
+        const float fromBoss = Distance(Flat(ahead), Flat(TargetPosition()));
         cost += std::abs(fromBoss - PreferredDistance()) * 1.5f;
         cost += (1 - glm::dot(heading, _heading)) * 1.2f;
         return cost;
@@ -103,7 +115,7 @@ class ArenaPilot : public Pilot {
     float PreferredDistance() const {
         const bool closesIn = _boss->Damageable && !dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get());
         const auto* saw = dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get());
-        if (closesIn || (saw && saw->GetOnCooldown())) return _hero->GetBossCombatHandler().GetDistanceToAttack() - 1;
+        if (closesIn || (saw && saw->GetOnCooldown())) return std::max(Reach() - 1, 0.0f);
         return kKeepAway;
     }
 
