@@ -128,7 +128,7 @@ TEST(Levels, WinsAdvanceTheLevelsAndABossWinStartsTheCountAgain) {
     EXPECT_EQ(levels.GetPassedLevelCount(), 3);
     levels.ResetPassedLevelCount();
     EXPECT_EQ(levels.GetPassedLevelCount(), 0);
-    EXPECT_EQ(game.Prefs().GetInt("SavedBossLevelIndex"), 0) << "there is no boss level to step past";
+    EXPECT_EQ(game.Prefs().GetInt("SavedLevelIndex"), 0) << "a boss leaves the normal levels where they were";
 }
 
 TEST(Levels, ALostOrRestartedLevelKeepsTheProgress) {
