@@ -85,7 +85,7 @@ TEST_F(ShopJourney, EarnsChipsFromAdvertsBuysAHeroEquipsItAndPlaysIt) {
 
     Tap("OpenShop");
     EXPECT_EQ(TextAt("MiddleOffer/Watched"), "0/3");
-    Tap("MiddleOffer");
+    DoubleTap("MiddleOffer");
     SitThroughTheAdvert();
     EXPECT_EQ(TextAt("MiddleOffer/Watched"), "1/3");
     Tap("SmallOffer");
