@@ -429,6 +429,23 @@ TEST_F(HeroAbilities, ModelsOnDisplayShowNoButtonsAndPlayNoTune) {
     for (const char* button : {"FirstAbility", "SecondAbility"}) EXPECT_FALSE(GetHands().CanReach(button)) << button;
     EXPECT_TRUE(Tunes().empty());
 
+    // On the skins screen the preview changes from one owned hero to the next.
+    const char* skins[] = {"Agent",        "CameraWoman",   "SpeakerWoman", "TvMan",      "CameraTitan",
+                           "SpeakerTitan", "SpeakerTitan2", "Moxen",        "MoxenNinja", "PumpkinAgent"};
+    for (const char* skin : skins) Prefs().Set(skin, 1);
+    Load("MainMenu");
+    Load("Skins");
+    for (const char* skin : skins) {
+        SCOPED_TRACE(skin);
+        ASSERT_TRUE(Tap(Concat(skin, "/Choose")));
+        Run(1);
+        ASSERT_EQ(At("Preview").ChildCount(), 1u);
+        EXPECT_EQ(At("Preview").Child(0).Name(), skin);
+        EXPECT_FALSE(GetHands().CanReach("FirstAbility"));
+        EXPECT_EQ(Tunes(), std::vector<std::string>{"musicMenu"});
+    }
+
+    // And the main menu shows the hero that was chosen last.
     for (const char* skin : {"MoxenNinja", "PumpkinAgent", "SpeakerTitan2", "Moxen", "TvMan"}) {
         SCOPED_TRACE(skin);
         Prefs().Set("EquippedSkin", skin);
