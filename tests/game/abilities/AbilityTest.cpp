@@ -123,7 +123,7 @@ TEST_F(HeroAbilities, EachButtonFiresItsAbilityAndCoolsDown) {
     const Shot shots[] = {
         // Three knives, and all three choose the nearest toilet.
         {"SpeakerWoman", "FirstAbility", 9, 1, 40},
-        // Twelve a missile. The queue of three is drawn up again on the fifth shot.
+        // Five missiles of twelve, shared out over the three; none has enough to kill.
         {"SpeakerTitan", "FirstAbility", 8, 0, 5 * 12},
         // Eleven a missile: the first toilet takes the first, fourth, fifth and eighth and dies of the last.
         {"SpeakerTitan2", "FirstAbility", 8, 1, 40 + 2 * 2 * 11},
