@@ -283,6 +283,9 @@ children:
     ASSERT_TRUE(Combat().IsAttacking());
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Find<BossFightUiHandler>()); }, 3));
     EXPECT_TRUE(RunUntil([&] { return !Combat().IsAttacking(); }, 1.2f));
+    // The buttons went with the route's controls.
+    EXPECT_FALSE(GetHands().CanReach("FirstAbility"));
+    EXPECT_FALSE(GetHands().CanReach("SecondAbility"));
     // Walked up to, the boss takes the hero's kicks.
     Hero().SetPosition(MoveToward(boss->Position(), Hero().Position(), 3.5f));
     const int health = boss->GetHealthHandler().GetHealth();
