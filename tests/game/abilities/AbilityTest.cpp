@@ -411,6 +411,8 @@ TEST_F(HeroAbilities, TheNinjaDrawsHisBladesAndSheathesThemToWalk) {
 TEST_F(HeroAbilities, TheNinjasTuneIsPlayedByOneHandlerFromLevelToLevelUntilTheMenu) {
     Prefs().Set("EquippedSkin", "MoxenNinja");
     Load("MainMenu");
+    // The tune that one level starts plays on through the next, and the menu starts it over.
+    std::vector<int> tunes;
     for (const char* scene : {"Level1", "Level2", "MainMenu", "Level1"}) {
         SCOPED_TRACE(scene);
         Load(scene);
@@ -418,7 +420,13 @@ TEST_F(HeroAbilities, TheNinjasTuneIsPlayedByOneHandlerFromLevelToLevelUntilTheM
         EXPECT_EQ(CountOf("MoxenNinjaMusicHandler"), 1);
         const bool menu = std::string_view(scene) == "MainMenu";
         EXPECT_EQ(Tunes(), std::vector<std::string>{menu ? "musicMenu" : "musicNinja"});
+        for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+            if (sound->IsPlaying() && sound->Clip() == "musicNinja") tunes.push_back(sound->Id());
+        }
     }
+    ASSERT_EQ(tunes.size(), 3u);
+    EXPECT_EQ(tunes[0], tunes[1]);
+    EXPECT_NE(tunes[1], tunes[2]);
 }
 
 TEST_F(HeroAbilities, ModelsOnDisplayShowNoButtonsAndPlayNoTune) {
