@@ -137,6 +137,22 @@ TEST_F(GarageJourney, AfterTheLastRoadTheRobotIsLaunched) {
     EXPECT_EQ(Chips(), 5000);
 }
 
+TEST_F(GarageJourney, TheCarOnShowWearsWhatHasBeenPaidFor) {
+    // Gun, armour, saws, twin gun and turbo for each count of roads paid for; past the last the scene's own car stays.
+    const std::vector<std::string> fitted = {"10000", "11000", "11100", "01110", "01111", "01111"};
+    for (int bought = 0; bought < std::ssize(fitted); ++bought) {
+        Start({{"GarageBoughtedLevelCount", bought},
+               {"GaragePassedLevelCount", 1},
+               {"PlayedRobotAnimsForLevelsPassed", 1}});
+        Game().Load("Garage");
+        std::string shown;
+        for (const char* part : {"Car/Barrels/Gun", "Car/Armor", "Car/Saw", "Car/DoubleGun", "Car/Turbo"}) {
+            shown += At(part).IsActive() ? '1' : '0';
+        }
+        EXPECT_EQ(shown, fitted[bought]) << bought;
+    }
+}
+
 TEST_F(GarageJourney, TheModelRefusesWhatTheScreenNeverOffers) {
     Start({{"PlayerWallet", 5000}});
     Game().Load("Garage");
