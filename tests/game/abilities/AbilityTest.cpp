@@ -3,11 +3,13 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/level/bosses/BossCombatHandler.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/hero/PlayerBehaviour.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/level/hero/PlayerVisualsLoader.h"
 #include "game/level/hero/RouteMovementHandler.h"
+#include "game/level/input/BossFightUiHandler.h"
 #include "support/Sandbox.h"
 
 namespace flushpoint {
@@ -248,6 +250,43 @@ TEST_F(HeroAbilities, AClipLetsTheHeroGoWhenItIsGrabbedOrWalksOn) {
         ASSERT_TRUE(RunUntil([&] { return Find<RouteMovementHandler>()->IsMoving(); }, 2));
         EXPECT_TRUE(RunUntil([&] { return !Combat().IsAttacking(); }, 1.5f));
     }
+}
+
+TEST_F(HeroAbilities, ASalvoFiredOnTheWayIntoAnArenaLetsTheHeroFightTheBoss) {
+    // A boss that only walks up, which is all that opening the fight needs.
+    content.AddFile("templates/walker_boss", R"(
+extends: bosses/boss
+components:
+  GrobbelScientistTwoCombatHandler:
+    _healthHandler: .
+    _meshProvider: .
+    _movementHandler: .
+    _collider: .
+    _attackDelay: 2
+    _rotationToPlayerSpeed: 90
+    Damageable: true
+)");
+    Prefs().Set("EquippedSkin", "SpeakerTitan2");
+    Play(R"(
+extends: level/arena
+children:
+  Services: {extends: services/all}
+  Place: {extends: places/route}
+  Boss:
+    components:
+      EnemySpawnPoint: {_enemy: walker_boss}
+)");
+    const auto boss = Find<BossCombatHandler>();
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(RunUntil([&] { return Distance(Hero().Position(), boss->Position()) < 11; }, 10));
+    ASSERT_TRUE(Tap("FirstAbility"));
+    ASSERT_TRUE(Combat().IsAttacking());
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Find<BossFightUiHandler>()); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !Combat().IsAttacking(); }, 1.2f));
+    // Walked up to, the boss takes the hero's kicks.
+    Hero().SetPosition(MoveToward(boss->Position(), Hero().Position(), 3.5f));
+    const int health = boss->GetHealthHandler().GetHealth();
+    EXPECT_TRUE(RunUntil([&] { return boss->GetHealthHandler().GetHealth() < health; }, 3));
 }
 
 TEST_F(HeroAbilities, TheDeathCloudPassesOverACorpseAndKillsTheLivingBehindIt) {
