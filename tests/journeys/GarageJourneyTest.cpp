@@ -173,7 +173,7 @@ TEST_F(GarageJourney, TheModelRefusesWhatTheScreenNeverOffers) {
 }
 
 /// The shipped garage and its car levels, from the menu's button on.
-class CarJourney : public testing::Test {
+class RoadTrip : public testing::Test {
 protected:
     void Start(std::map<std::string, Preferences::Value> prefs = {}) {
         _game.reset();
@@ -193,7 +193,7 @@ private:
     std::optional<HeadlessGame> _game;
 };
 
-TEST_F(CarJourney, WinsTheFirstRoadThenBuysTheSecondOnceAndDrivesIt) {
+TEST_F(RoadTrip, WinsTheFirstRoadThenBuysTheSecondOnceAndDrivesIt) {
     Start({{"FirstBoot", 1},
            {"CurrencyConvertedNotificationShowed", 1},
            {"LevelsNeededToUnclockOpenWorldKey", 0},
