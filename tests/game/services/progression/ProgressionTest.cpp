@@ -154,12 +154,11 @@ children:
           LevelLoader: {_levelCountForBoss: 2, )" +
              lists + "}");
     }
-};
 
-TEST_F(LevelListSandbox, AnEmptyListIsReportedAndNothingIsLoaded) {
-    for (const std::string lists : {"_levels: []", "_levels: [{SceneName: Level1}], _bossLevels: []"}) {
+    /// The loader outlives its scene, so each world can try one pair of lists.
+    void ExpectNothingLoadedFrom(const std::string& lists, int passedLevels) {
         PlayWith(lists);
-        if (lists.find("_bossLevels") != std::string::npos) Prefs().Set("PassedLevelsCount", 2);
+        Prefs().Set("PassedLevelsCount", passedLevels);
         const std::string scene = GetWorld().SceneName();
         {
             const ExpectedErrors errors("empty");
@@ -167,8 +166,15 @@ TEST_F(LevelListSandbox, AnEmptyListIsReportedAndNothingIsLoaded) {
             Run(1.5f);
         }
         EXPECT_EQ(GetWorld().SceneName(), scene) << lists;
-        Load(AddScene("children: {}"));
     }
+};
+
+TEST_F(LevelListSandbox, AnEmptyListOfLevelsIsReportedAndNothingIsLoaded) {
+    ExpectNothingLoadedFrom("_levels: [], _bossLevels: [{SceneName: Level6}]", 0);
+}
+
+TEST_F(LevelListSandbox, AnEmptyListOfBossLevelsIsReportedAndNothingIsLoaded) {
+    ExpectNothingLoadedFrom("_levels: [{SceneName: Level1}], _bossLevels: []", 2);
 }
 
 TEST_F(LevelListSandbox, BossLevelsComeAfterSoManyWinsAndTheTestingSceneStandsInForTheOthers) {
