@@ -13,14 +13,7 @@ components:
   BossTimerHandler: {_timerTime: 4}
   GlitchCombatHandler: {_attackDelay: 3}
 )");
-    return AddShippedScene("ShortGlitchArena", R"(
-extends: level/arena
-children:
-  Place: {extends: places/arena}
-  Boss:
-    components:
-      EnemySpawnPoint: {_enemy: bosses/short_glitch}
-)");
+    return AddArenaScene("ShortGlitchArena", "bosses/short_glitch");
 }
 
 TEST(GlitchBoss, ItsCountdownEndsTheFightMidAttackAndCallsTheGlitchHome) {
