@@ -1,28 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "game/level/bosses/BossCombatHandler.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
-#include "game/level/hero/PlayerBehaviour.h"
-#include "game/level/hero/PlayerBossCombatHandler.h"
-#include "playtest/HeadlessGame.h"
+#include "support/BossArena.h"
 
 namespace flushpoint {
 
 namespace {
 
-class GManFight : public testing::Test, public HeadlessGame {
+class GManFight : public testing::Test, public BossArena {
 public:
-    using HeadlessGame::Run;
+    using BossArena::Run;
 
 protected:
-    GManFight() : HeadlessGame({.scene = "BossGMan"}) {
-        EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(Hero().GetBossCombatHandler().GetBoss()); }, 10));
-    }
+    GManFight() : BossArena("BossGMan") { EXPECT_TRUE(RunUntilFight()); }
 
-    PlayerBehaviour& Hero() { return *Find<PlayerBehaviour>(); }
-    BossCombatHandler& Boss() { return *Hero().GetBossCombatHandler().GetBoss(); }
-    HealthHandler& BossHealth() { return Boss().GetHealthHandler(); }
-    bool Shielded() { return Boss().Self().Find("Shield")->IsActive(); }
+    HealthHandler& BossHealth() { return Boss()->GetHealthHandler(); }
+    bool Shielded() { return Boss()->Self().Find("Shield")->IsActive(); }
     bool Hinted() { return static_cast<bool>(FindObject("GmanHint")); }
 };
 
@@ -30,30 +23,30 @@ protected:
 // hero cannot get through, with three guards, and the shield falls with the last of them.
 TEST_F(GManFight, WaitsForTheFirstBlowThenHidesBehindItsGuards) {
     // Out of the hero's reach, or it would strike by itself.
-    const Vec3 away = Normalized(Flat(Hero().Position() - Boss().Position()));
-    Hero().Self().SetPosition(Boss().Position() + away * 7.0f);
+    const Vec3 away = Normalized(Flat(Hero().Position() - Boss()->Position()));
+    Hero().Self().SetPosition(Boss()->Position() + away * 7.0f);
     ASSERT_TRUE(RunUntil([this] { return Hinted(); }, 15));
     Run(3);
     EXPECT_TRUE(Hinted());
     EXPECT_FALSE(Shielded());
-    EXPECT_TRUE(Boss().GetSummons().empty());
+    EXPECT_TRUE(Boss()->GetSummons().empty());
 
     const int full = BossHealth().GetHealth();
-    Boss().ReceiveDamage(10);
+    Boss()->ReceiveDamage(10);
     Run(1);
     EXPECT_FALSE(Hinted());
     EXPECT_TRUE(Shielded());
-    ASSERT_EQ(Boss().GetSummons().size(), 3u);
-    Boss().ReceiveDamage(10);
+    ASSERT_EQ(Boss()->GetSummons().size(), 3u);
+    Boss()->ReceiveDamage(10);
     EXPECT_EQ(BossHealth().GetHealth(), full - 10);
 
     for (int guard = 0; guard < 3; ++guard) {
         EXPECT_TRUE(Shielded());
-        Boss().GetSummons().front()->GetHealthHandler().Kill();
+        Boss()->GetSummons().front()->GetHealthHandler().Kill();
         Step();
     }
     EXPECT_FALSE(Shielded());
-    Boss().ReceiveDamage(10);
+    Boss()->ReceiveDamage(10);
     EXPECT_EQ(BossHealth().GetHealth(), full - 20);
 }
 

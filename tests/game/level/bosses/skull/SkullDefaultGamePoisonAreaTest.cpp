@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/level/bosses/BossCombatHandler.h"
 #include "game/level/bosses/skull/SkullDefaultGamePoisonArea.h"
-#include "game/level/hero/PlayerBehaviour.h"
-#include "game/level/hero/PlayerBossCombatHandler.h"
-#include "playtest/HeadlessGame.h"
+#include "support/BossArena.h"
 
 namespace flushpoint {
 
@@ -12,27 +9,26 @@ namespace {
 
 /// The skull's arena in the fight, with the skull's own pools made harmless, the hero standing still and one more
 /// pool laid by hand.
-class SkullPool : public testing::Test, public HeadlessGame {
+class SkullPool : public testing::Test, public BossArena {
 public:
-    using HeadlessGame::Run;
+    using BossArena::Run;
 
 protected:
     static constexpr int kDamage = 7;
 
-    SkullPool() : HeadlessGame({.scene = "BossSkull"}) {
-        EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(Hero().GetBossCombatHandler().GetBoss()); }, 10));
-        Hero().GetBossCombatHandler().GetBoss()->SetDamage(0);
+    SkullPool() : BossArena("BossSkull") {
+        EXPECT_TRUE(RunUntilFight());
+        Boss()->SetDamage(0);
         _pool = GetWorld()
                     .Spawn(PrefabBase{&SharedContent().Template("bosses/poison_pool")}, {})
                     .Get<SkullDefaultGamePoisonArea>();
         _pool->Initialize(kDamage, 30, Hero().GetHealthHandler(), Hero().Position());
     }
 
-    PlayerBehaviour& Hero() { return *Find<PlayerBehaviour>(); }
     int Lost() { return _health - Hero().GetHealthHandler().GetHealth(); }
     void StepAside(float metres) { _pool->Self().SetPosition(Hero().Position() + kRight * metres); }
 
-    int _health = Find<PlayerBehaviour>()->GetHealthHandler().GetHealth();
+    int _health = Hero().GetHealthHandler().GetHealth();
     Ref<SkullDefaultGamePoisonArea> _pool;
 };
 
