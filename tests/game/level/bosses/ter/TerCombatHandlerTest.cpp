@@ -51,6 +51,13 @@ TEST_F(TerFight, AHeroInTheOpenIsShot) {
     EXPECT_LT(Hero().GetHealthHandler().GetHealth(), before);
 }
 
+TEST_F(TerFight, SandbagsShotToPiecesLeaveTheArena) {
+    const Ref<Object> sandbags = FindObject("Near1");
+    ASSERT_TRUE(sandbags);
+    sandbags->Get<HealthHandler>()->ApplyDamage(1000);
+    EXPECT_TRUE(RunUntil([&] { return !sandbags; }, 2));
+}
+
 struct CoverCase {
     const char* wall;
     int damage;
