@@ -29,6 +29,10 @@ BENCHMARK_CAPTURE(ArenaFrame, Saw, std::string("BossSaw"))->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(ArenaFrame, Rocket, std::string("BossRocket"))->Unit(benchmark::kMicrosecond)->Iterations(1500);
 BENCHMARK_CAPTURE(ArenaFrame, Bathtub, std::string("BossBathtub"))->Unit(benchmark::kMicrosecond)->Iterations(1500);
 BENCHMARK_CAPTURE(ArenaFrame, Glitch, std::string("BossGlitch"))->Unit(benchmark::kMicrosecond)->Iterations(1500);
+BENCHMARK_CAPTURE(ArenaFrame, GMan, std::string("BossGMan"))->Unit(benchmark::kMicrosecond)->Iterations(1500);
+BENCHMARK_CAPTURE(ArenaFrame, Scientist, std::string("BossScientist"))->Unit(benchmark::kMicrosecond)->Iterations(1500);
+BENCHMARK_CAPTURE(ArenaFrame, Skull, std::string("BossSkull"))->Unit(benchmark::kMicrosecond)->Iterations(1500);
+BENCHMARK_CAPTURE(ArenaFrame, Ter, std::string("BossTer"))->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 }  // namespace
 
