@@ -13,7 +13,7 @@ void SupeGManFirstPart::Describe(Type<SupeGManFirstPart>& type) {
     type.Field("_animator", &Self::_animator);
     type.Parameter("_startTrigger", &Self::_startTrigger, &Self::_animator);
     type.Field("_lasers", &Self::_lasers);
-    type.Field("_car", &Self::_car);
+    type.Field("_car", &Self::_car).Optional();
     type.Field("_laserOffsetToCar", &Self::_laserOffsetToCar);
     type.Field("_lasersMovingSpeed", &Self::_lasersMovingSpeed);
     type.Field("_distanceToDispose", &Self::_distanceToDispose);
@@ -21,6 +21,8 @@ void SupeGManFirstPart::Describe(Type<SupeGManFirstPart>& type) {
 }
 
 void SupeGManFirstPart::WhenStarted() {
+    // A level has one car, so a part placed in a template finds it by itself.
+    if (!_car) _car = GetWorld().Find<CarAgentHandler>();
     SetActiveLasers(false);
     // The entrance plays once, at the first pick-up of the level.
     ListenOnce(_car->OnRobotPartPickedUp, &SupeGManFirstPart::StartAnimation);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/common/HealthHandler.h"
 #include "game/common/Targets.h"
+#include "game/open_world/car/CarAgentHandler.h"
 
 namespace flushpoint {
 
@@ -19,7 +20,7 @@ public:
         type.Parameter("_deathTrigger", &Self::_deathTrigger, &Self::_animator);
         type.Field("_boxCast", &Self::_boxCast);
         type.Field("_castLayer", &Self::_castLayer);
-        type.Field("_carHealth", &Self::_carHealth);
+        type.Field("_carHealth", &Self::_carHealth).Optional();
         type.Method("KillCar", &Self::KillCar);
     }
 
@@ -31,7 +32,11 @@ public:
     }
 
 private:
-    void WhenStarted() override { ListenOnce(_healthHandler->OnDeath, &SuperGManSecondPart::DeathHandler); }
+    void WhenStarted() override {
+        // A level has one car, so a part placed in a template finds it by itself.
+        if (!_carHealth) _carHealth = GetWorld().Find<CarAgentHandler>()->GetHealthHandler();
+        ListenOnce(_healthHandler->OnDeath, &SuperGManSecondPart::DeathHandler);
+    }
 
     void EachFrame() override {
         if (!OverlapBoxOf(*_boxCast, _castLayer).empty()) Activate();

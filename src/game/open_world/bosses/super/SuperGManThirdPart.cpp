@@ -6,6 +6,7 @@
 #include "game/common/Targets.h"
 #include "game/open_world/bosses/super/SuperGManLaserHandler.h"
 #include "game/open_world/bosses/super/SuperGmanDamageZones.h"
+#include "game/open_world/car/CarAgentHandler.h"
 
 namespace flushpoint {
 
@@ -21,7 +22,7 @@ public:
         type.Field("_damageZones", &Self::_damageZones);
         type.Field("_attackTriggersCast", &Self::_attackTriggersCast);
         type.Field("_castLayer", &Self::_castLayer);
-        type.Field("_healthCar", &Self::_healthCar);
+        type.Field("_healthCar", &Self::_healthCar).Optional();
         type.Field("_lasers", &Self::_lasers);
         type.Field("_carOffset", &Self::_carOffset);
         type.Method("ActivateLaserAttack", &Self::ActivateLaserAttack);
@@ -34,6 +35,7 @@ public:
 
 private:
     void WhenStarted() override {
+        if (!_healthCar) _healthCar = GetWorld().Find<CarAgentHandler>()->GetHealthHandler();
         SetLasersShown(false);
         for (const Ref<SuperGmanDamageZones>& zone : _damageZones) {
             Listen(zone->OnDeath, &SuperGManThirdPart::DeathHandler);
