@@ -1,29 +1,25 @@
-#include <string>
-
 #include "engine/animation/Animator.h"
 #include "game/open_world/bosses/BossFightHandler.h"
 
 namespace flushpoint {
 
-/// Plays a roadside boss's attack when it is announced, and its death once.
+/// Turns a roadside boss's announcements into its animator's triggers.
 class OpenWorldBossAnimatorHandler : public Component {
 public:
     static void Describe(Type<OpenWorldBossAnimatorHandler>& type) {
-        using Self = OpenWorldBossAnimatorHandler;
-        type.Field("_bossFightHandler", &Self::_bossFightHandler);
-        type.Field("_animator", &Self::_animator);
-        type.Parameter("_attackTrigger", &Self::_attackTrigger, &Self::_animator);
-        type.Parameter("_deathTrigger", &Self::_deathTrigger, &Self::_animator);
+        type.Field("_bossFightHandler", &OpenWorldBossAnimatorHandler::_bossFightHandler);
+        type.Field("_animator", &OpenWorldBossAnimatorHandler::_animator);
+        type.Parameter("_attackTrigger", &OpenWorldBossAnimatorHandler::_attackTrigger,
+                       &OpenWorldBossAnimatorHandler::_animator);
+        type.Parameter("_deathTrigger", &OpenWorldBossAnimatorHandler::_deathTrigger,
+                       &OpenWorldBossAnimatorHandler::_animator);
     }
 
 private:
     void WhenStarted() override {
-        Listen(_bossFightHandler->OnAttack, &OpenWorldBossAnimatorHandler::AttackHandler);
-        ListenOnce(_bossFightHandler->OnDeath, &OpenWorldBossAnimatorHandler::DeathHandler);
+        Listen(_bossFightHandler->OnAttack, [this] { _animator->SetTrigger(_attackTrigger); });
+        ListenOnce(_bossFightHandler->OnDeath, [this] { _animator->SetTrigger(_deathTrigger); });
     }
-
-    void AttackHandler() { _animator->SetTrigger(_attackTrigger); }
-    void DeathHandler() { _animator->SetTrigger(_deathTrigger); }
 
     Ref<BossFightHandler> _bossFightHandler;
     Ref<Animator> _animator;

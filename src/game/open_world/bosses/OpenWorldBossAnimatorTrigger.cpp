@@ -2,7 +2,7 @@
 
 namespace flushpoint {
 
-/// Lets a roadside boss's attack clip mark itself running and land its blow.
+/// Receives the attack clip's events on a roadside boss's model.
 class OpenWorldBossAnimatorTrigger : public Component {
 public:
     static void Describe(Type<OpenWorldBossAnimatorTrigger>& type) {
@@ -12,11 +12,11 @@ public:
         type.Method("TriggerAttack", &OpenWorldBossAnimatorTrigger::TriggerAttack);
     }
 
-private:
     void SetAttackingTrue() { _bossFightHandler->SetAttacking(true); }
     void SetAttackingFalse() { _bossFightHandler->SetAttacking(false); }
     void TriggerAttack() { _bossFightHandler->TriggerAttack(); }
 
+private:
     Ref<BossFightHandler> _bossFightHandler;
 };
 

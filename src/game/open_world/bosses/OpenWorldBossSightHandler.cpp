@@ -1,18 +1,15 @@
-#include <string>
-
 #include "engine/animation/Animator.h"
 #include "game/open_world/bosses/BossFightHandler.h"
 
 namespace flushpoint {
 
-/// Keeps an animator bool up while the boss's attack runs, for a glow or a marker that warns of it.
+/// Shows on a roadside boss's animator whether an attack runs.
 class OpenWorldBossSightHandler : public Component {
 public:
     static void Describe(Type<OpenWorldBossSightHandler>& type) {
-        using Self = OpenWorldBossSightHandler;
-        type.Field("_bossFightHandler", &Self::_bossFightHandler);
-        type.Field("_animator", &Self::_animator);
-        type.Parameter("_attackBool", &Self::_attackBool, &Self::_animator);
+        type.Field("_bossFightHandler", &OpenWorldBossSightHandler::_bossFightHandler);
+        type.Field("_animator", &OpenWorldBossSightHandler::_animator);
+        type.Parameter("_attackBool", &OpenWorldBossSightHandler::_attackBool, &OpenWorldBossSightHandler::_animator);
     }
 
 private:
