@@ -60,12 +60,12 @@ TEST_F(OpenWorldBosses, TheKatanaSlashesWhatStandsInFrontAndFallsForGood) {
     EXPECT_EQ(CarHealth().GetHealth(), 1000) << "a boss waits for its blockpost";
     BossFightHandler& boss = Fight("Katana");
     ASSERT_TRUE(RunUntil([&] { return CarHealth().GetHealth() < 1000; }, 6));
-    EXPECT_EQ(CarHealth().GetHealth(), 1000 - 18);
+    EXPECT_EQ(CarHealth().GetHealth(), 1000 - 60);
 
     // A car that stays back is never reached.
     At("Car").SetPosition({0, 0, 30});
     Run(8);
-    EXPECT_EQ(CarHealth().GetHealth(), 1000 - 18);
+    EXPECT_EQ(CarHealth().GetHealth(), 1000 - 60);
     EXPECT_NEAR(EulerAngles(At("Katana").Rotation()).y, 0, 1);
 
     Get<HealthHandler>("Katana").ApplyDamage(9999);
