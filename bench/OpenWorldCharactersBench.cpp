@@ -1,13 +1,5 @@
 #include "Comparison.h"
-
-#include <deque>
-
-#include <recastnavigation/DetourCrowd.h>
-
-#include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavMeshBaker.h"
-#include "engine/physics/Bullet.h"
-#include "engine/physics/Collider.h"
+#include "Floors.h"
 
 namespace flushpoint {
 
@@ -50,71 +42,30 @@ private:
 };
 
 /// What a frame of those characters cannot do without: each one contact test of its scan sphere, and one update
-/// of a plain Detour crowd that walks them all, on the same mesh.
-class BareFrame : btCollisionWorld::ContactResultCallback {
+/// of a plain Detour crowd in which each walks toward its neighbour of the other side.
+class BareFrame {
 public:
-    explicit BareFrame(World& world) {
-        std::vector<Volume> solids;
-        for (const Collider* collider : world.FindAll<Collider>()) {
-            if (collider->Self().IsStatic()) solids.push_back(collider->WorldVolume());
-        }
-        const BakedMesh baked = BakeNavMesh(solids, {0.3f, 0.5f, 2, 0.4f});
-        _mesh.init(baked.data, baked.size, DT_TILE_FREE_DATA);
-        const std::vector<NavMeshAgent*> agents = world.FindAll<NavMeshAgent>();
-        _crowd.init(static_cast<int>(agents.size()), 1, &_mesh);
-        const dtCrowdAgentParams parameters{
-            .radius = 0.5f,
-            .height = 2,
-            .maxAcceleration = 30,
-            .maxSpeed = 2.4f,
-            .collisionQueryRange = 4,
-            .pathOptimizationRange = 15,
-            .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OBSTACLE_AVOIDANCE};
-        _probe.setCollisionShape(&_sphere);
-        for (const NavMeshAgent* agent : agents) {
-            const Vec3 position = agent->Position();
-            _positions.push_back(position);
-            // Each walks toward its neighbour of the other side.
-            const Vec3 goal = position + Vec3(5, 0, 0);
-            dtPolyRef polygon = 0;
-            _crowd.getNavMeshQuery()->findNearestPoly(&goal.x, _crowd.getQueryHalfExtents(), _crowd.getFilter(0),
-                                                      &polygon, nullptr);
-            _crowd.requestMoveTarget(_crowd.addAgent(&position.x, &parameters), polygon, &goal.x);
-            btCollisionObject& object = _objects.emplace_back();
-            object.setCollisionShape(&_capsule);
-            object.setWorldTransform(ToBullet(position, kNoRotation));
-            _world.addCollisionObject(&object);
-        }
-    }
+    explicit BareFrame(World& world)
+        : _places(PlacesOf(world)),
+          _contacts(_places, 10, 0.45f),
+          _crowd(
+              world, [](Vec3 place) { return place + Vec3(5, 0, 0); }, 2.4f) {}
 
     void Step() {
-        for (const Vec3& position : _positions) {
-            _found.clear();
-            _probe.setWorldTransform(ToBullet(position, kNoRotation));
-            _world.contactTest(&_probe, *this);
-        }
-        _crowd.update(1.0f / 60, nullptr);
+        for (const Vec3& place : _places) _contacts.Query(place);
+        _crowd.Step();
     }
 
 private:
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper* other, int, int) override {
-        _found.push_back(other->getCollisionObject());
-        return 0;
+    static std::vector<Vec3> PlacesOf(World& world) {
+        std::vector<Vec3> places;
+        for (const NavMeshAgent* agent : world.FindAll<NavMeshAgent>()) places.push_back(agent->Position());
+        return places;
     }
 
-    dtNavMesh _mesh;
-    dtCrowd _crowd;
-    std::vector<Vec3> _positions;
-    btCapsuleShape _capsule{0.45f, 1};
-    btSphereShape _sphere{10};
-    btCollisionObject _probe;
-    std::deque<btCollisionObject> _objects;
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btCollisionWorld _world{&_dispatcher, &_broadphase, &_configuration};
-    std::vector<const btCollisionObject*> _found;
+    std::vector<Vec3> _places;
+    BareCapsules _contacts;
+    BareCrowd _crowd;
 };
 
 constexpr int kFrames = 120;

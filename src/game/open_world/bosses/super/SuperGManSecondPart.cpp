@@ -39,7 +39,9 @@ private:
     }
 
     void EachFrame() override {
-        if (!OverlapBoxOf(*_boxCast, _castLayer).empty()) Activate();
+        if (OverlapBoxOf(*_boxCast, _castLayer).empty()) return;
+        Log::Debug("cast Worked");
+        Activate();
     }
 
     void KillCar() { _carHealth->Kill(); }
