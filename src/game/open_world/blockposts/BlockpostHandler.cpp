@@ -19,6 +19,10 @@ void BlockpostHandler::Describe(Type<BlockpostHandler>& type) {
     type.Field("_robotPart", &BlockpostHandler::_robotPart);
 }
 
+void BlockpostHandler::WhenBound() {
+    if (_fightPoints.empty()) throw Fault("the car needs a fight point to stop at");
+}
+
 void BlockpostHandler::WhenStarted() {
     if (_boss) _boss->OnDeath.Attach(this, &BlockpostHandler::OnBossDeathHandler);
 }

@@ -103,7 +103,6 @@ float CarAgentHandler::GetDistanceToPoint(const Object& point) const { return Di
 
 void CarAgentHandler::StartFight(BlockpostHandler& blockpost, std::vector<Ref<Object>> fightPoints,
                                  Ref<Object> robotPart) {
-    if (fightPoints.empty()) throw Fault("a blockpost needs at least one fight point");
     _blockpost = blockpost;
     _fightPoints = std::move(fightPoints);
     blockpost.OnBossDeath.Attach(this, &CarAgentHandler::BossDeathHandler);
