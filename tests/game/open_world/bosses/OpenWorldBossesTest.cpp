@@ -119,8 +119,8 @@ TEST_F(OpenWorldBosses, TheBathtubFiresAVolleyFromEveryRackAndDiesWithItsLastHea
 
 TEST_F(OpenWorldBosses, TheSuperBossOpensItsWeakSpotsAndADeadPartNeverKillsTheCar) {
     PlayRoad(R"(
-  Last: {extends: open_world/bosses/super_third, position: [0, 0, 50], rotation: [0, 180, 0]}
-  Lurker: {extends: open_world/bosses/super_second, position: [-12, 0, 0]}
+  Last: {extends: open_world/bosses/super_third, position: [-12, 0, 130], rotation: [0, 180, 0]}
+  Lurker: {extends: open_world/bosses/super_second, position: [0, 0, -40]}
 )");
     Collider& tankCore = Get<Collider>("Last/TankCore");
     EXPECT_FALSE(tankCore.IsEnabled());
@@ -137,19 +137,17 @@ TEST_F(OpenWorldBosses, TheSuperBossOpensItsWeakSpotsAndADeadPartNeverKillsTheCa
 
     // The remaining boxes, and the lurker's box, do nothing once the parts are down.
     Get<HealthHandler>("Lurker").Kill();
-    for (const float z : {76.0f, 62.0f, 6.0f}) {
-        At("Car").SetPosition({-19, 0, z});
-        if (z > 10) At("Car").SetPosition({0, 0, z});
+    for (const float z : {104.0f, 118.0f, -30.0f}) {
+        At("Car").SetPosition({0, 0, z});
         Run(3);
     }
     EXPECT_FALSE(CarHealth().IsDead());
 }
 
 TEST_F(OpenWorldBosses, TheLurkerCrushesACarThatDrivesIntoItsBoxOnce) {
-    PlayRoad("  Lurker: {extends: open_world/bosses/super_second, position: [-12, 0, 0]}");
+    PlayRoad("  Lurker: {extends: open_world/bosses/super_second, position: [0, 0, -4]}");
     int deaths = 0;
     CarHealth().OnDeath.Attach(&At("Car"), [&] { ++deaths; });
-    At("Car").SetPosition({-19, 0, 6});
     ASSERT_TRUE(RunUntil([&] { return deaths > 0; }, 3));
     Run(6);
     EXPECT_EQ(deaths, 1);
