@@ -115,6 +115,9 @@ TEST_F(OpenWorldBosses, TheBathtubFiresAVolleyFromEveryRackAndDiesWithItsLastHea
     Step();
     EXPECT_TRUE(boss.IsDead());
     EXPECT_TRUE(Get<HealthHandler>("Tub").IsDead());
+    Run(1.5f);
+    EXPECT_EQ(Get<Animator>("Tub/Head1/Model").StateName(), "Death");
+    EXPECT_EQ(Get<Animator>("Tub/Model").StateName(), "Death");
 }
 
 TEST_F(OpenWorldBosses, TheSuperBossOpensItsWeakSpotsAndADeadPartNeverKillsTheCar) {
