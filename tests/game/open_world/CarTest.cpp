@@ -12,6 +12,7 @@
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/open_world/car/CarCheckpointRespawner.h"
 #include "game/open_world/car/RobotPartPickUpHandler.h"
+#include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
 
@@ -188,6 +189,64 @@ TEST_P(SightAtWindowSize, StaysOnTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, SightAtWindowSize,
                          testing::Values(Vec2(1280, 720), Vec2(800, 600), Vec2(2560, 1080), Vec2(720, 1280)));
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+TEST_F(CarLevel, TheWheelsRideOverABumpAndTheBodyRocksWhenHit) {
+    // The first bump lies some thirty metres up the road.
+    float highest = 0;
+    afterFrame = [&](double) { highest = std::max(highest, At("WheelFrontLeft").Position().y); };
+    Run(7);
+    afterFrame = {};
+    EXPECT_GT(highest, 0.55f + 0.15f) << "the wheel climbs the bump";
+    EXPECT_LT(highest, 0.55f + 0.4f);
+
+    float roll = 0;
+    afterFrame = [&](double) { roll = std::max(roll, std::abs(EulerAngles(At("Sway").LocalRotation()).z)); };
+    Car().GetHealthHandler().ApplyDamage(1);
+    Run(2);
+    afterFrame = {};
+    EXPECT_NEAR(roll, 5, 0.1f);
+    EXPECT_TRUE(IsSameRotation(At("Sway").LocalRotation(), kNoRotation));
+}
+
+TEST_F(CarLevel, AStoppedCarsTyresStandStill) {
+    Run(2);
+    Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+    Step();
+    const Quat tyre = At("WheelFrontLeft/Tyre").LocalRotation();
+    Run(1);
+    EXPECT_TRUE(IsSameRotation(At("WheelFrontLeft/Tyre").LocalRotation(), tyre));
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+TEST_F(CarLevel, TheDispatcherGrumblesAtHitsOnTheRoadButNotInAFight) {
+    const auto lineAfterAHit = [&] {
+        // Long enough for the line before and the pause after it.
+        Run(9);
+        EXPECT_FALSE(Find<SubtitleVisual>());
+        Car().GetHealthHandler().ApplyDamage(1);
+        Run(0.2f);
+        return static_cast<bool>(Find<SubtitleVisual>());
+    };
+    EXPECT_TRUE(lineAfterAHit());
+    Car().Self().Get<Animator>()->SetEnabled(false);
+    Car().StartFight(*At("Blockpost").Get<BlockpostHandler>(), FightPoints(3), At("Blockpost/RobotPart"));
+    EXPECT_FALSE(lineAfterAHit());
+}
 
 }  // namespace
 
