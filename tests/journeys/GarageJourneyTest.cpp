@@ -4,8 +4,9 @@
 #include "engine/ui/Label.h"
 #include "game/services/garage/GarageLevelsHandler.h"
 #include "game/services/progression/PlayerWallet.h"
-#include "playtest/Stage.h"
+#include "playtest/HeadlessGame.h"
 #include "support/ScratchFolder.h"
+#include "support/Taps.h"
 
 namespace flushpoint {
 
@@ -53,13 +54,8 @@ children:
         return std::ranges::count(At("CarBay/Car").Children(), std::string("UpgradeSparks"), &Object::Name);
     }
 
-    void Tap(std::string_view path) {
-        ASSERT_TRUE(Game().RunUntil([&] { return CanTap(path); }, 3)) << path;
-        Game().Tap(path);
-    }
-    void WaitForScene(const std::string& name) {
-        ASSERT_TRUE(Game().RunUntil([&] { return Game().GetWorld().SceneName() == name; }, 3)) << name;
-    }
+    void Tap(std::string_view path) { TapWhenShown(Game(), path); }
+    void WaitForScene(const std::string& name) { flushpoint::WaitForScene(Game(), name); }
 
 private:
     Content _content;
@@ -141,6 +137,22 @@ TEST_F(GarageJourney, AfterTheLastRoadTheRobotIsLaunched) {
     EXPECT_EQ(Chips(), 5000);
 }
 
+TEST_F(GarageJourney, TheCarOnShowWearsWhatHasBeenPaidFor) {
+    // Gun, armour, saws, twin gun and turbo for each count of roads paid for; past the last the scene's own car stays.
+    const std::vector<std::string> fitted = {"10000", "11000", "11100", "01110", "01111", "01111"};
+    for (int bought = 0; bought < std::ssize(fitted); ++bought) {
+        Start({{"GarageBoughtedLevelCount", bought},
+               {"GaragePassedLevelCount", 1},
+               {"PlayedRobotAnimsForLevelsPassed", 1}});
+        Game().Load("Garage");
+        std::string shown;
+        for (const char* part : {"Car/Barrels/Gun", "Car/Armor", "Car/Saw", "Car/DoubleGun", "Car/Turbo"}) {
+            shown += At(part).IsActive() ? '1' : '0';
+        }
+        EXPECT_EQ(shown, fitted[bought]) << bought;
+    }
+}
+
 TEST_F(GarageJourney, TheModelRefusesWhatTheScreenNeverOffers) {
     Start({{"PlayerWallet", 5000}});
     Game().Load("Garage");
@@ -158,6 +170,60 @@ TEST_F(GarageJourney, TheModelRefusesWhatTheScreenNeverOffers) {
     Game().Run(2);
     EXPECT_EQ(Game().GetWorld().SceneName(), "Garage");
     EXPECT_EQ(Chips(), 3500);
+}
+
+/// The shipped garage and its car levels, from the menu's button on.
+class RoadTrip : public testing::Test {
+protected:
+    void Start(std::map<std::string, Preferences::Value> prefs = {}) {
+        _game.reset();
+        _game.emplace(HeadlessGame::Options{.prefs = prefs, .saveFile = _folder.Path("save")});
+    }
+
+    HeadlessGame& Game() { return *_game; }
+    int Chips() { return PlayerWallet::Instance->GetBalance(); }
+    void Tap(std::string_view path) { TapWhenShown(Game(), path); }
+    void EnterTheGarage() {
+        Tap("OpenGarage");
+        WaitForScene(Game(), "Garage");
+    }
+
+private:
+    ScratchFolder _folder;
+    std::optional<HeadlessGame> _game;
+};
+
+TEST_F(RoadTrip, WinsTheFirstRoadThenBuysTheSecondOnceAndDrivesIt) {
+    Start({{"FirstBoot", 1},
+           {"CurrencyConvertedNotificationShowed", 1},
+           {"LevelsNeededToUnclockOpenWorldKey", 0},
+           {"PlayerWallet", 4000}});
+    EnterTheGarage();
+    Tap("Continue");
+    Tap("Drive");
+    WaitForScene(Game(), "Car1");
+    ASSERT_EQ(Game().Play(Bot::Play, 300), Outcome::Won);
+    // The win screen pops in first.
+    Game().Run(1);
+    Tap("Menu");
+    WaitForScene(Game(), "MainMenu");
+    const int chips = Chips();
+    EXPECT_EQ(chips, 6000);
+
+    EnterTheGarage();
+    // The robot's first part comes home.
+    Tap("Continue");
+    EXPECT_EQ(Game().GetWorld().Top().Find("Buy/Price")->Get<Label>()->Text(), "1500");
+    DoubleTap(Game(), "Buy");
+    EXPECT_EQ(Chips(), chips - 1500);
+    EXPECT_TRUE(Game().FindObject("Armor")->IsActive());
+
+    Start();
+    EnterTheGarage();
+    EXPECT_FALSE(Game().GetHands().CanReach("Continue"));
+    EXPECT_FALSE(Game().GetHands().CanReach("Buy"));
+    Tap("Drive");
+    WaitForScene(Game(), "Car2");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "playtest/HeadlessGame.h"
 #include "support/DaytimeServer.h"
 #include "support/ScratchFolder.h"
+#include "support/Taps.h"
 #include "support/TimeZone.h"
 
 namespace flushpoint {
@@ -39,20 +40,9 @@ protected:
     int Chips() { return PlayerWallet::Instance->GetBalance(); }
     bool Owns(const std::string& hero) { return SkinsHandler::Instance->IsSkinBought(hero); }
 
-    /// Waits, as a player would, for the control to show up.
-    void Tap(std::string_view path) {
-        ASSERT_TRUE(Game().RunUntil([&] { return Game().GetHands().CanReach(path); }, 3)) << path;
-        Game().Tap(path);
-    }
-    /// Two quick taps, the second only if the control can still be reached.
-    void DoubleTap(std::string_view path) {
-        Tap(path);
-        Game().Tap(path);
-    }
-    void WaitForScene(const std::string& name) {
-        ASSERT_TRUE(Game().RunUntil([&] { return Game().GetWorld().SceneName() == name; }, 3)) << name;
-        Game().Step();
-    }
+    void Tap(std::string_view path) { TapWhenShown(Game(), path); }
+    void DoubleTap(std::string_view path) { flushpoint::DoubleTap(Game(), path); }
+    void WaitForScene(const std::string& name) { flushpoint::WaitForScene(Game(), name); }
     /// Watches the house advert to its end, which closes it.
     void SitThroughTheAdvert() {
         ASSERT_TRUE(Game().RunUntil([&] { return Game().GetHands().CanReach("CloseAdvert"); }, 1));

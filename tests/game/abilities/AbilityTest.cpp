@@ -123,7 +123,7 @@ TEST_F(HeroAbilities, EachButtonFiresItsAbilityAndCoolsDown) {
     const Shot shots[] = {
         // Three knives, and all three choose the nearest toilet.
         {"SpeakerWoman", "FirstAbility", 9, 1, 40},
-        // Twelve a missile. The queue of three is drawn up again on the fifth shot.
+        // Five missiles of twelve, shared out over the three; none has enough to kill.
         {"SpeakerTitan", "FirstAbility", 8, 0, 5 * 12},
         // Eleven a missile: the first toilet takes the first, fourth, fifth and eighth and dies of the last.
         {"SpeakerTitan2", "FirstAbility", 8, 1, 40 + 2 * 2 * 11},
@@ -283,6 +283,9 @@ children:
     ASSERT_TRUE(Combat().IsAttacking());
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Find<BossFightUiHandler>()); }, 3));
     EXPECT_TRUE(RunUntil([&] { return !Combat().IsAttacking(); }, 1.2f));
+    // The buttons went with the route's controls.
+    EXPECT_FALSE(GetHands().CanReach("FirstAbility"));
+    EXPECT_FALSE(GetHands().CanReach("SecondAbility"));
     // Walked up to, the boss takes the hero's kicks.
     Hero().SetPosition(MoveToward(boss->Position(), Hero().Position(), 3.5f));
     const int health = boss->GetHealthHandler().GetHealth();
@@ -408,6 +411,8 @@ TEST_F(HeroAbilities, TheNinjaDrawsHisBladesAndSheathesThemToWalk) {
 TEST_F(HeroAbilities, TheNinjasTuneIsPlayedByOneHandlerFromLevelToLevelUntilTheMenu) {
     Prefs().Set("EquippedSkin", "MoxenNinja");
     Load("MainMenu");
+    // The tune that one level starts plays on through the next, and the menu starts it over.
+    std::vector<int> tunes;
     for (const char* scene : {"Level1", "Level2", "MainMenu", "Level1"}) {
         SCOPED_TRACE(scene);
         Load(scene);
@@ -415,7 +420,13 @@ TEST_F(HeroAbilities, TheNinjasTuneIsPlayedByOneHandlerFromLevelToLevelUntilTheM
         EXPECT_EQ(CountOf("MoxenNinjaMusicHandler"), 1);
         const bool menu = std::string_view(scene) == "MainMenu";
         EXPECT_EQ(Tunes(), std::vector<std::string>{menu ? "musicMenu" : "musicNinja"});
+        for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+            if (sound->IsPlaying() && sound->Clip() == "musicNinja") tunes.push_back(sound->Id());
+        }
     }
+    ASSERT_EQ(tunes.size(), 3u);
+    EXPECT_EQ(tunes[0], tunes[1]);
+    EXPECT_NE(tunes[1], tunes[2]);
 }
 
 TEST_F(HeroAbilities, ModelsOnDisplayShowNoButtonsAndPlayNoTune) {
@@ -429,6 +440,23 @@ TEST_F(HeroAbilities, ModelsOnDisplayShowNoButtonsAndPlayNoTune) {
     for (const char* button : {"FirstAbility", "SecondAbility"}) EXPECT_FALSE(GetHands().CanReach(button)) << button;
     EXPECT_TRUE(Tunes().empty());
 
+    // On the skins screen the preview changes from one owned hero to the next.
+    const char* skins[] = {"Agent",        "CameraWoman",   "SpeakerWoman", "TvMan",      "CameraTitan",
+                           "SpeakerTitan", "SpeakerTitan2", "Moxen",        "MoxenNinja", "PumpkinAgent"};
+    for (const char* skin : skins) Prefs().Set(skin, 1);
+    Load("MainMenu");
+    Load("Skins");
+    for (const char* skin : skins) {
+        SCOPED_TRACE(skin);
+        ASSERT_TRUE(Tap(Concat(skin, "/Choose")));
+        Run(1);
+        ASSERT_EQ(At("Preview").ChildCount(), 1u);
+        EXPECT_EQ(At("Preview").Child(0).Name(), skin);
+        EXPECT_FALSE(GetHands().CanReach("FirstAbility"));
+        EXPECT_EQ(Tunes(), std::vector<std::string>{"musicMenu"});
+    }
+
+    // And the main menu shows the hero that was chosen last.
     for (const char* skin : {"MoxenNinja", "PumpkinAgent", "SpeakerTitan2", "Moxen", "TvMan"}) {
         SCOPED_TRACE(skin);
         Prefs().Set("EquippedSkin", skin);

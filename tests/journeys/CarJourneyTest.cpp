@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Label.h"
+#include "game/common/HealthHandler.h"
+#include "game/level/screens/DeathCanvasHandler.h"
+#include "game/level/screens/WinCanvasHandler.h"
+#include "game/open_world/car/CarAgentHandler.h"
+#include "game/open_world/car/CarPartPhysics.h"
+#include "playtest/HeadlessGame.h"
+#include "playtest/Profiles.h"
+
+namespace flushpoint {
+
+namespace {
+
+constexpr const char* kWallet = "PlayerWallet";
+constexpr const char* kPassed = "GaragePassedLevelCount";
+constexpr const char* kPlayerLevel = "PlayerLevel42342423423";
+
+/// A player who has seen the menu before, so that no first-run pop-up stands in the way.
+HeadlessGame::Options Returning(const std::string& scene, std::map<std::string, Preferences::Value> prefs = {}) {
+    prefs.merge(
+        std::map<std::string, Preferences::Value>{{"FirstBoot", 1}, {"CurrencyConvertedNotificationShowed", 1}});
+    return {.scene = scene, .prefs = prefs};
+}
+
+class CarJourney : public testing::Test, public HeadlessGame {
+public:
+    using HeadlessGame::Run;
+
+protected:
+    explicit CarJourney(const Options& options = Returning("Garage", ProfileFor("Car1"))) : HeadlessGame(options) {
+        Run(2);  // the screens come in
+    }
+
+    bool ReachScene(const std::string& name) {
+        return RunUntil([&] { return GetWorld().SceneName() == name; }, 5) && (Run(2), true);
+    }
+    const std::string& TextAt(std::string_view path) { return GetWorld().Top().Find(path)->Get<Label>()->Text(); }
+    CarAgentHandler& Car() { return *Find<CarAgentHandler>(); }
+
+    /// Two seconds after the start it has gone no farther than the car can go in that time.
+    void ExpectDrivingOnFromTheCheckpoint() {
+        const Vec3 checkpoint = GetWorld().Top().Find("Checkpoint")->Position();
+        EXPECT_GE(Car().Position().z, checkpoint.z - 0.5f);
+        EXPECT_LT(Distance(Flat(Car().Position()), Flat(checkpoint)), 20);
+    }
+
+    /// Past the robot's progress, which the garage shows first on each visit, and off in the car.
+    bool DriveFromTheGarage() {
+        return PassTheRobotProgress() && RunUntil([&] { return GetHands().CanReach("Drive"); }, 5) && Tap("Drive") &&
+               ReachScene("Car1");
+    }
+    bool PassTheRobotProgress() {
+        const auto ready = [&] {
+            return GetHands().CanReach("RobotProgress/Continue") || GetHands().CanReach("Drive");
+        };
+        return RunUntil(ready, 12) && (!GetHands().CanReach("RobotProgress/Continue") || Tap("RobotProgress/Continue"));
+    }
+};
+
+class FirstMenuVisit : public CarJourney {
+protected:
+    FirstMenuVisit() : CarJourney(Returning("MainMenu", {{kPlayerLevel, 4}})) {}
+};
+
+TEST_F(FirstMenuVisit, TheGarageOpensAtThePlayerLevelFixedOnTheFirstVisit) {
+    Run(0.5f);
+    EXPECT_EQ(Prefs().GetInt("LevelsNeededToUnclockOpenWorldKey"), 7);
+
+    Prefs().Set(kPlayerLevel, 6);
+    ASSERT_TRUE(Tap("OpenGarage"));
+    ASSERT_TRUE(ReachScene("OpenWorldLocked"));
+    EXPECT_EQ(TextAt("Notice/Level"), "7");
+    ASSERT_TRUE(Tap("Screen/Back"));
+    ASSERT_TRUE(ReachScene("MainMenu"));
+
+    Prefs().Set(kPlayerLevel, 7);
+    ASSERT_TRUE(Tap("OpenGarage"));
+    ASSERT_TRUE(ReachScene("Garage"));
+    EXPECT_EQ(Prefs().GetInt("LevelsNeededToUnclockOpenWorldKey"), 7);
+}
+
+TEST_F(CarJourney, AWonLevelPaysItsChipsOnceAndOffersTheNextLevelForSale) {
+    ASSERT_TRUE(DriveFromTheGarage());
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    EXPECT_EQ(Prefs().GetInt(kPassed), 1);
+    Run(2);
+    EXPECT_EQ(Prefs().GetInt(kPassed), 1) << "the car stands at home for many frames";
+
+    const int before = Prefs().GetInt(kWallet);
+    ASSERT_TRUE(Tap("WinScreen/Menu"));
+    Find<WinCanvasHandler>()->MainMenu();  // as a second press would, while the screen goes
+    ASSERT_TRUE(ReachScene("MainMenu"));
+    EXPECT_EQ(Prefs().GetInt(kWallet), before + 2000);
+
+    ASSERT_TRUE(Tap("OpenGarage"));
+    ASSERT_TRUE(ReachScene("Garage"));
+    ASSERT_TRUE(PassTheRobotProgress());
+    Run(2);
+    EXPECT_TRUE(GetWorld().Top().Find("Buy")->IsActive());
+    EXPECT_FALSE(GetWorld().Top().Find("Drive")->IsActive());
+    EXPECT_EQ(TextAt("CarScreen/Price"), "1500");
+}
+
+TEST_F(CarJourney, AWreckedCarFliesApartAndTheRetryStartsAtTheCheckpoint) {
+    ASSERT_TRUE(DriveFromTheGarage());
+    Run(3);
+    const Vec3 wreckedAt = Car().Position();
+    Car().GetHealthHandler().ApplyDamage(100000);
+    Car().GetHealthHandler().Kill();
+    Run(0.5f);
+    EXPECT_FALSE(GetWorld().Top().Find("Gun"));
+    for (const CarPartPhysics* part : GetWorld().FindAll<CarPartPhysics>()) {
+        EXPECT_FALSE(part->Self().Parent()) << part->Self().Name();
+        EXPECT_GT(Distance(part->Position(), wreckedAt), 1.5f) << part->Self().Name();
+    }
+    Car().GetHealthHandler().Kill();
+    Run(3);
+    EXPECT_EQ(GetWorld().FindAll<DeathCanvasHandler>().size(), 1u);
+    ASSERT_TRUE(Tap("DeathScreen/Go"));
+    ASSERT_TRUE(ReachScene("Car1"));
+    ExpectDrivingOnFromTheCheckpoint();
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+}
+
+TEST_F(CarJourney, ACheckpointOwedThroughTheMenuIsKeptForTheNextCarLevel) {
+    ASSERT_TRUE(DriveFromTheGarage());
+    Car().GetHealthHandler().Kill();
+    Run(5);
+    ASSERT_TRUE(Tap("DeathScreen/Menu"));
+    ASSERT_TRUE(ReachScene("MainMenu")) << GetWorld().SceneName();
+    ASSERT_TRUE(Tap("OpenGarage"));
+    ASSERT_TRUE(ReachScene("Garage"));
+    ASSERT_TRUE(DriveFromTheGarage()) << GetWorld().SceneName();
+    ExpectDrivingOnFromTheCheckpoint();
+}
+
+}  // namespace
+
+}  // namespace flushpoint
