@@ -18,6 +18,7 @@ struct Request {
     Bot bot = Bot::Play;
     float seconds = 300;
     std::vector<std::string> taps;
+    std::string typed;
     std::string shotFolder;
     double shotInterval = 2;
     bool gizmos = false;
@@ -62,7 +63,14 @@ nlohmann::ordered_json Play(const Request& request) {
     };
     for (const std::string& path : request.taps) {
         game.Run(1);
+        // A screen that is still coming in gets a few seconds more.
+        game.RunUntil([&] { return game.GetHands().CanReach(path); }, 3);
         if (!game.Tap(path)) Log::Error(Concat("no control \"", path, "\" can be reached"));
+    }
+    if (!request.typed.empty()) {
+        game.GetHands().Type(request.typed);
+        game.GetHands().PressKey("Return");
+        game.Run(1);
     }
     const double start = time.real;
     const Outcome outcome = game.Play(request.bot, request.seconds);
@@ -132,8 +140,12 @@ int main(int argc, char** argv) try {
         ->check([](const std::string& text) { return text.find('=') != text.npos ? "" : "expected KEY=VALUE"; });
     options.add_flag("--profile", profile, "Start from the scene's save in tools/playtest/profiles.yaml");
     options.add_option("--save", request.game.saveFile, "Use this save instead of a throw-away one")->type_name("FILE");
-    options.add_option("--tap", request.taps, "Tap these controls, a second apart, before the bot starts")
+    options
+        .add_option("--tap", request.taps,
+                    "Tap these controls, a second apart or once they show, before the bot starts")
         ->type_name("NAME");
+    options.add_option("--type", request.typed,
+                       "Type this after the taps, into the field they chose, and press Return");
     options.add_option("--shots", request.shotFolder, "Save screenshots here")->type_name("DIR");
     options.add_option("--shot-every", request.shotInterval, "Seconds between screenshots")
         ->check(CLI::Range(0.001, 1e6))

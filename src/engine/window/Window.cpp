@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <thread>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <SDL.h>
 
 #include "engine/audio/Speakers.h"
@@ -19,6 +22,22 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::int64_t kMouse = INT64_MIN;
 constexpr int kLargestSide = 8192;
+
+/// The GL driver keeps what it allocates in its own globals and is unloaded when the window closes, after which the
+/// leak checker of a sanitized build takes all of it for leaks. Keeping every library loaded until exit lets it see
+/// that those blocks are still held.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name) {
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 }  // namespace
 
@@ -62,6 +81,7 @@ Window::Window(Vec2 size, Visibility visibility) {
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     require(_context != nullptr, "Flushpoint needs OpenGL ES 3.0, which this display does not offer.");
     SDL_GL_SetSwapInterval(1);
+    KeepLibrariesLoaded();
     _screen = std::make_unique<Screen>();
 }
 

@@ -23,9 +23,10 @@ public:
     }
 
 private:
+    // The target shrinks whenever it is in the palm, however it got there.
     void EachFrame() override {
-        if (!_moveTarget || !_target) return;
-        StepToward(_target->Self(), _pickupPoint->Position(), _pickupSpeed * DeltaTime());
+        if (!_target) return;
+        if (_moveTarget) StepToward(_target->Self(), _pickupPoint->Position(), _pickupSpeed * DeltaTime());
         if (IsAt(_target->Position(), _pickupPoint->Position())) Shrink(_target->Self(), _scaleSpeed * DeltaTime());
     }
 

@@ -3,6 +3,7 @@
 #include "game/abilities/tv_man/TvManLightHandler.h"
 #include "game/common/PeriodicTimer.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
+#include "game/level/hero/PlayerBehaviour.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/level/input/InputHandler.h"
 
@@ -29,7 +30,7 @@ private:
         _currentLightTime = _lightTime;
         _damage = UpgradedDamage(_damage, _damageScaleFactor);
         _combatHandler = GetWorld().Find<PlayerCombatHandler>();
-        if (_combatHandler) _combatHandler->Self().GetInChildren<InputHandler>()->SetTvMan(*this);
+        if (_combatHandler) _combatHandler->Self().Get<PlayerBehaviour>()->GetInputHandler().SetTvMan(*this);
     }
 
     // The gauge moves, either way, only with an enemy in the box.

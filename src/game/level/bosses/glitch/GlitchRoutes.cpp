@@ -60,10 +60,13 @@ GlitchRoute GlitchRoutes::GenerateSpiralRoute() const {
 
 GlitchRoute GlitchRoutes::GenerateLemniscateRoute() const {
     Log::Debug("lemniscate");
-    return Closed(50, center.y, [&](float angle) {
+    GlitchRoute route = Open(50, center.y, [&](float i) {
+        const float angle = (i / 50 + i / 50) * kPi;
         const float reach = 5 * std::sin(angle);
         return Vec2(center.x - 5 + reach, center.z + std::cos(angle) * reach);
     });
+    route.push_back(route.front());
+    return route;
 }
 
 GlitchRoute GlitchRoutes::GenerateTriangleWaveRoute() const {

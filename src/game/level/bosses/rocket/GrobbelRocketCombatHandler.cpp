@@ -100,7 +100,7 @@ private:
 
     /// Throws the parked missiles off, to explode one after another.
     void KamikazeEffect() {
-        PlayerCameraHandler::Instance->ShakeScreen(kShakeIntensity, kShakeSeconds);
+        if (PlayerCameraHandler::Instance) PlayerCameraHandler::Instance->ShakeScreen(kShakeIntensity, kShakeSeconds);
         for (std::size_t index = 0; index < std::min(_missles.Count(), kMostBlownOff); ++index) {
             _missles[index].Self().Destroy();
             const Ref<MissleBehaviour> missle = Instantiate(_rocketToDestroy, _missleSpawnPoints[index]->Position());

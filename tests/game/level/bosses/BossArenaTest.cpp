@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/effects/LineRenderer.h"
+#include "engine/physics/RigidBody.h"
+#include "game/level/bosses/BossTimerHandler.h"
+#include "game/level/bosses/missile/MissleBehaviour.h"
+#include "support/BossArena.h"
+
+namespace flushpoint {
+
+namespace {
+
+TEST(BossWin, PaysOnceWhenTheCountdownAndTheBosssOwnKillComeTogether) {
+    BossArena arena("BossRocket");
+    const int balance = arena.Balance(), level = arena.Level(), bossIndex = arena.BossIndex();
+    ASSERT_TRUE(arena.RunUntilFight());
+    const Ref<BossCombatHandler> boss = arena.Boss();
+    boss->GetTimer()->OnTimerElapsed.Raise();
+    boss->GetHealthHandler().Kill();
+    arena.Step();
+    boss->GetHealthHandler().Kill();
+    arena.Run(3);
+    EXPECT_EQ(arena.Balance(), balance + 500);
+    EXPECT_EQ(arena.Level(), level + 1);
+    EXPECT_EQ(arena.BossIndex(), bossIndex + 1);
+
+    ASSERT_TRUE(arena.Tap("Go"));
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.GetWorld().SceneName() != "BossRocket"; }, 10));
+    EXPECT_EQ(arena.GetWorld().SceneName(), "Level1");
+    EXPECT_EQ(arena.Balance(), balance + 500);
+}
+
+// The countdown runs out in the pause after the crash, whose own kill follows it.
+TEST(BossWin, TheRocketsCrashIsAWinThatPaysOnceAsTheClockRunsOut) {
+    BossArena arena("BossRocket");
+    const int balance = arena.Balance();
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    bool crashed = false;
+    ASSERT_TRUE(arena.RunUntil(
+        [&] {
+            crashed =
+                crashed || std::ranges::any_of(arena.GetWorld().FindAll<MissleBehaviour>(), [](const auto* missle) {
+                    return static_cast<bool>(missle->Self().template Get<RigidBody>());
+                });
+            return arena.Boss()->GetHealthHandler().IsDead();
+        },
+        70));
+    EXPECT_TRUE(crashed);
+    arena.Run(2);
+    EXPECT_EQ(arena.Balance(), balance + 500);
+}
+
+/// What shows that each boss is in the middle of an attack.
+struct MidAttack {
+    const char* scene;
+    std::function<bool(World&)> seen;
+};
+
+bool MissileInFlight(World& world) {
+    return std::ranges::any_of(world.FindAll<MissleBehaviour>(), [](const MissleBehaviour* missle) {
+        return !missle->Self().Parent() || missle->Self().Parent() == &missle->GetWorld().Top();
+    });
+}
+
+bool Shown(World& world, std::string_view name) {
+    const Ref<Object> found = world.FindObject(name);
+    return found && found->IsActive();
+}
+
+class LeavingMidAttack : public testing::TestWithParam<MidAttack> {};
+
+TEST_P(LeavingMidAttack, RestartsCleanAndLeavesNoCountdownBehind) {
+    BossArena arena(GetParam().scene);
+    const int balance = arena.Balance();
+    arena.ShieldHero();
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.InFight() && GetParam().seen(arena.GetWorld()); }, 40));
+
+    ASSERT_TRUE(arena.Tap("StartOver"));
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss() && !arena.InFight(); }, 5));
+    EXPECT_EQ(arena.GetWorld().SceneName(), GetParam().scene);
+    EXPECT_FALSE(MissileInFlight(arena.GetWorld()));
+    arena.ShieldHero();
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.InFight() && GetParam().seen(arena.GetWorld()); }, 40));
+
+    arena.Load("MainMenu");
+    // Longer than any countdown: one that outlived its scene would pay for a fight that was left.
+    arena.Run(70);
+    EXPECT_EQ(arena.GetWorld().SceneName(), "MainMenu");
+    EXPECT_EQ(arena.Balance(), balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, LeavingMidAttack,
+                         testing::Values(MidAttack{"BossSaw", [](World& world) { return Shown(world, "Beam"); }},
+                                         MidAttack{"BossRocket", MissileInFlight},
+                                         MidAttack{"BossBathtub", MissileInFlight},
+                                         MidAttack{"BossGlitch",
+                                                   [](World& world) {
+                                                       const Ref<LineRenderer> line = world.Find<LineRenderer>();
+                                                       return line && line->IsEnabled() && line->points.size() > 10;
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+
+}  // namespace flushpoint

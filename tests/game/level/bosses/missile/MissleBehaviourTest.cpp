@@ -1,0 +1,61 @@
+#include "engine/physics/RigidBody.h"
+#include "game/level/bosses/missile/MissleBehaviour.h"
+#include "game/level/camera/PlayerCameraHandler.h"
+#include "support/BossArena.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// A rocket boss's missile over a bare floor with no level camera, and a target with two colliders.
+class Missile : public testing::Test, public HeadlessGame {
+protected:
+    Missile()
+        : HeadlessGame({.scene = AddShippedScene("MissileRange", R"(
+children:
+  Floor: {shape: block, size: [60, 1, 60], position: [0, -0.5, 0], layer: Map, static: true, solid: true}
+  Target:
+    position: [6, 0, 10]
+    layer: Player
+    components:
+      HealthHandler: {_startHealthAmount: 100}
+      SphereCollider: {radius: 0.5, center: [0, 0.5, 0]}
+      BoxCollider: {size: 0.6, center: [0, 0.5, 0]}
+  Missile: {extends: bosses/rocket/missile, position: [0, 4, 0]}
+)")}) {}
+
+    MissleBehaviour& Rocket() { return *Find<MissleBehaviour>(); }
+    HealthHandler& Target() { return *FindObject("Target")->Get<HealthHandler>(); }
+};
+
+// The template's missile climbs to 10 above its target at 15 a second, hovers 0.45 s, dives and blasts 14 per collider.
+TEST_F(Missile, FliesItsWholeCourseAtOneSpeedAndBlastsWithoutALevelCamera) {
+    ASSERT_FALSE(PlayerCameraHandler::Instance);
+    const Vec3 target = FindObject("Target")->Position();
+    Rocket().Fire(target);
+    Rocket().Fire({-20, 0, -20});
+    const float step = 15.0f / 60;
+    Vec3 last = Rocket().Position();
+    float longestStep = 0, diveStep = 0;
+    int hoverFrames = 0;
+    while (Find<MissleBehaviour>()) {
+        Step();
+        if (!Find<MissleBehaviour>()) break;
+        const Vec3 now = Rocket().Position();
+        const float moved = Distance(now, last);
+        longestStep = std::max(longestStep, moved);
+        if (moved == 0) ++hoverFrames;
+        if (now.y < target.y + 5 && hoverFrames > 0) diveStep = moved;
+        last = now;
+        ASSERT_LT(GetWorld().GetTime().game, 10);
+    }
+    EXPECT_NEAR(longestStep, step, 1e-4f);
+    EXPECT_NEAR(diveStep, step, 1e-4f);
+    EXPECT_NEAR(hoverFrames, 0.45f * 60, 1.5f);
+    EXPECT_LT(Distance(last, target), 0.4f + step);
+    EXPECT_EQ(Target().GetHealth(), 100 - 2 * 14);
+}
+
+}  // namespace
+
+}  // namespace flushpoint

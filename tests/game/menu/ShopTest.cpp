@@ -1,0 +1,133 @@
+#include "engine/platform/Preferences.h"
+#include "game/common/HealthHandler.h"
+#include "game/menu/halloween/PumpkinWalletHandler.h"
+#include "game/menu/halloween/RandomWalletTypeGenerator.h"
+#include "game/menu/shop/ShopPanelHandler.h"
+#include "game/services/progression/PlayerWallet.h"
+#include "game/services/skins/SkinsHandler.h"
+#include "playtest/HeadlessGame.h"
+#include "support/Sandbox.h"
+#include "support/ScratchFolder.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// The game's services, with the shop's pieces in scenes of the test's own.
+class ShopPieces : public ShippedSandbox {
+protected:
+    void PlayWithServices(const std::string& children) {
+        Play("children:\n  Services: {extends: services/all}\n" + children);
+    }
+    int Chips() { return PlayerWallet::Instance->GetBalance(); }
+    bool Owns(const std::string& hero) { return SkinsHandler::Instance->IsSkinBought(hero); }
+    void TapTwice(std::string_view path) {
+        ASSERT_TRUE(Tap(path)) << path;
+        ASSERT_TRUE(Tap(path)) << path;
+    }
+};
+
+TEST_F(ShopPieces, AGroupWithAnUnknownHeroTakesNoChips) {
+    Prefs().Set("PlayerWallet", 9000);
+    PlayWithServices(R"(
+  Canvas:
+    components: {Canvas: {}}
+    children:
+      Group:
+        extends: shop/panels/duo
+        components:
+          SkinGroupShopPanelHandler: {_skins: [Moxen, Nobody]}
+)");
+    Get<ShopPanelHandler>("Group").Initialize(*SkinsHandler::Instance->GetSkin("MoxenNinja"));
+    {
+        const ExpectedErrors unknown("Nobody");
+        TapTwice("Group/Buy");
+    }
+    EXPECT_EQ(Chips(), 9000);
+    EXPECT_FALSE(Owns("Moxen"));
+}
+
+TEST_F(ShopPieces, AGroupIsPaidForOnceAndGrantsOnlyItsOwnList) {
+    Prefs().Set("PlayerWallet", 9000);
+    PlayWithServices(R"(
+  Canvas:
+    components: {Canvas: {}}
+    children:
+      Group:
+        extends: shop/panels/duo
+        components:
+          SkinGroupShopPanelHandler: {_skins: [Moxen, TvMan]}
+)");
+    Get<ShopPanelHandler>("Group").Initialize(*SkinsHandler::Instance->GetSkin("MoxenNinja"));
+    TapTwice("Group/Buy");
+    EXPECT_EQ(Chips(), 4000);
+    EXPECT_TRUE(Owns("Moxen"));
+    EXPECT_TRUE(Owns("TvMan"));
+    EXPECT_FALSE(Owns("MoxenNinja"));
+}
+
+TEST_F(ShopPieces, ACodeForAnUnknownHeroGrantsNothingHoweverOftenItIsTyped) {
+    PlayWithServices(R"(
+  Home:
+    components: {Canvas: {}, CanvasGroup: {}}
+  Shop:
+    extends: shop/screen
+    components:
+      CanvasGroup: {opacity: 1, interactable: true, blocks: true}
+    parts:
+      Promo:
+        components:
+          PromocodeHandler:
+            _promocodes:
+              - {Key: GHOST, Description: promo.plunger, GiveChips: true, ChipsAmount: 500, OpenSkin: true, SkinId: Nobody}
+)");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const ExpectedErrors unknown("Nobody");
+        ASSERT_TRUE(Tap("Code"));
+        GetHands().Type("ghost");
+        ASSERT_TRUE(Tap("Redeem"));
+    }
+    EXPECT_EQ(Chips(), 0);
+    EXPECT_EQ(Prefs().GetInt("PromoKeyGHOST"), 0);
+}
+
+TEST_F(ShopPieces, ABossPaysOnePumpkinHoweverOftenItDies) {
+    PlayWithServices(R"(
+  Boss:
+    components:
+      HealthHandler: {_startHealthAmount: 100}
+      PumpkinSpawnOnBossDeath: {_canvasPrefab: halloween/reward}
+)");
+    Get<HealthHandler>("Boss").Kill();
+    Get<HealthHandler>("Boss").Kill();
+    Step();
+    EXPECT_EQ(PumpkinWalletHandler::Instance->GetBalance(), 1);
+    EXPECT_TRUE(FindObject("Reward"));
+}
+
+TEST(WalletPicture, IsDrawnAgainWhenTheStoredOneIsNotOfTheThreeAndThenKept) {
+    const ScratchFolder folder;
+    for (const int stored : {-1, 3, 70}) {
+        std::filesystem::remove(folder.Path("save"));
+        int drawn = 0;
+        {
+            const HeadlessGame game({.prefs = {{"RandomWalletImageIndex", stored}}, .saveFile = folder.Path("save")});
+            drawn = RandomWalletTypeGenerator::Instance->GetWalletImageIndex();
+        }
+        EXPECT_GE(drawn, 0) << stored;
+        EXPECT_LE(drawn, 2) << stored;
+        const HeadlessGame again({.saveFile = folder.Path("save")});
+        EXPECT_EQ(RandomWalletTypeGenerator::Instance->GetWalletImageIndex(), drawn) << stored;
+    }
+}
+
+TEST(CurrencyNotice, ShowsOnTheFirstVisitToTheMenuOnly) {
+    HeadlessGame game({.prefs = {{"FirstBoot", 1}}});
+    EXPECT_TRUE(game.FindObject("CurrencyNotice"));
+    game.Load("MainMenu");
+    EXPECT_FALSE(game.FindObject("CurrencyNotice"));
+}
+
+}  // namespace
+
+}  // namespace flushpoint

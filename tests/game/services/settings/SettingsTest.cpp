@@ -1,0 +1,134 @@
+#include "engine/audio/Audio.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+#include "game/services/adverts/AdsHandler.h"
+#include "game/services/progression/LevelLoader.h"
+#include "game/services/progression/PlayerStatsHandler.h"
+#include "game/services/progression/PlayerWallet.h"
+#include "game/services/skins/SkinsHandler.h"
+#include "game/services/sound/SoundService.h"
+#include "game/services/transitions/TransitionHandler.h"
+#include "game/services/voice/VoiceActPlayer.h"
+#include "support/FakeAdverts.h"
+#include "support/RouteLevel.h"
+
+namespace flushpoint {
+
+namespace {
+
+class Settings : public RouteLevel {
+protected:
+    Settings() : RouteLevel("MainMenu", {{"FirstBoot", 1}}) {}
+
+    void Open() {
+        ASSERT_TRUE(TapWhenSettled("OpenSettings"));
+        ASSERT_TRUE(RunUntil([&] { return GetHands().CanReach("Settings/Sound"); }, 2));
+        Run(0.5f);
+    }
+};
+
+TEST_F(Settings, TheSoundSwitchSilencesEverythingAndIsRemembered) {
+    EXPECT_EQ(Stored("SoundOn"), 1);
+    Open();
+    ASSERT_TRUE(Tap("Settings/Sound"));
+    EXPECT_EQ(Stored("SoundOn"), 0);
+    EXPECT_LT(GetWorld().GetAudio().Gain(), 0.001f);
+
+    Load("MainMenu");
+    EXPECT_FALSE(At("Settings/Sound").Get<Toggle>()->IsOn());
+    EXPECT_LT(GetWorld().GetAudio().Gain(), 0.001f);
+    Open();
+    ASSERT_TRUE(Tap("Settings/Sound"));
+    EXPECT_EQ(Stored("SoundOn"), 1);
+    EXPECT_FLOAT_EQ(GetWorld().GetAudio().Gain(), 1);
+}
+
+TEST_F(Settings, TheQualityAndLanguageSwitchesTakeEffectAtOnce) {
+    Open();
+    const int quality = GetWorld().GetDisplay().qualityLevel;
+    ASSERT_TRUE(Tap("Settings/LowQuality"));
+    EXPECT_EQ(GetWorld().GetDisplay().qualityLevel, 0);
+    ASSERT_TRUE(Tap("Settings/LowQuality"));
+    EXPECT_EQ(GetWorld().GetDisplay().qualityLevel, 1);
+    EXPECT_EQ(quality, 1) << "high quality to begin with";
+
+    const std::string play = TextAt("Home/Play/Text");
+    ASSERT_TRUE(Tap("Settings/Language"));
+    EXPECT_EQ(Prefs().GetString("Language", ""), "Spanish");
+    EXPECT_NE(TextAt("Home/Play/Text"), play);
+}
+
+TEST_F(Settings, TheOfflineOverlayComesAndGoesWithTheNetwork) {
+    const auto overlayShown = [&] { return FindObject("Offline")->Get<CanvasGroup>()->opacity > 0; };
+    Run(2.5f);
+    EXPECT_FALSE(overlayShown());
+    online = false;
+    ASSERT_TRUE(RunUntil(overlayShown, 2.5f));
+    EXPECT_FALSE(GetHands().CanReach("Home/Play"));
+    online = true;
+    ASSERT_TRUE(RunUntil([&] { return !overlayShown(); }, 2.5f));
+    EXPECT_TRUE(GetHands().CanReach("Home/Play"));
+}
+
+/// Counts the objects of this name anywhere in the world.
+int CountNamed(const Object& parent, const std::string& name) {
+    int count = 0;
+    for (const Object* child : parent.Children()) count += (child->Name() == name) + CountNamed(*child, name);
+    return count;
+}
+
+TEST(Services, ComingBackToTheMenuKeepsOneOfEachWithItsState) {
+    FakeAdverts network;
+    HeadlessGame game({.adverts = &network});
+    game.Step();
+    for (int win = 0; win < 3; ++win) AdsHandler::Instance->TryToShowInterstitial();
+    for (const char* scene : {"Level1", "MainMenu", "MainMenu"}) game.Load(scene);
+
+    World& world = game.GetWorld();
+    EXPECT_EQ(world.FindAll<PlayerWallet>().size(), 1u);
+    EXPECT_EQ(world.FindAll<PlayerStatsHandler>().size(), 1u);
+    EXPECT_EQ(world.FindAll<LevelLoader>().size(), 1u);
+    EXPECT_EQ(world.FindAll<SkinsHandler>().size(), 1u);
+    EXPECT_EQ(world.FindAll<TransitionHandler>().size(), 1u);
+    EXPECT_EQ(world.FindAll<VoiceActPlayer>().size(), 1u);
+    EXPECT_EQ(world.FindAll<AdsHandler>().size(), 1u);
+    EXPECT_EQ(CountNamed(world.Top(), "Offline"), 1) << "the network check piled up";
+
+    AdsHandler::Instance->TryToShowInterstitial();
+    EXPECT_EQ(network.shown.size(), 1u) << "the pacing started over";
+}
+
+TEST(Services, SoundsPlayByNameAndAnUnknownNamePlaysNothing) {
+    HeadlessGame game;
+    const int tune = SoundService::PlaySound("musicMenu", true, 0.5f);
+    const int click = SoundService::PlaySound("transition");
+    ASSERT_TRUE(SoundService::GetAudio(tune));
+    ASSERT_TRUE(SoundService::GetAudio(click));
+    EXPECT_NE(tune, click);
+    game.Run(10);
+    EXPECT_TRUE(SoundService::GetAudio(tune)->IsPlaying()) << "a looped sound goes on";
+    EXPECT_FALSE(SoundService::GetAudio(click)) << "a short sound has ended";
+    SoundService::GetAudio(tune)->Stop();
+    game.Step();
+    EXPECT_FALSE(SoundService::GetAudio(tune));
+
+    const ExpectedErrors errors("no clip");
+    EXPECT_FALSE(SoundService::GetAudio(SoundService::PlaySound("nothing_at_all")));
+}
+
+TEST(Services, ATransitionCoversTheSceneChangeAndThenRemovesItself) {
+    HeadlessGame game({.prefs = {{"FirstBoot", 1}}});
+    const std::size_t before = game.GetWorld().Top().ChildCount();
+    LevelLoader::Instance->LoadNextLevel();
+    game.Step();
+    EXPECT_EQ(game.GetWorld().Top().ChildCount(), before + 1);
+    const Ref<Object> overlay = game.GetWorld().Top().Child(before);
+    EXPECT_GT(overlay->Get<Canvas>()->order, 30) << "above every screen of the menu";
+    ASSERT_TRUE(game.RunUntil([&] { return game.GetWorld().SceneName() == "Level1"; }, 1));
+    EXPECT_TRUE(overlay) << "the overlay reveals the new scene";
+    EXPECT_TRUE(game.RunUntil([&] { return !overlay; }, 3));
+}
+
+}  // namespace
+
+}  // namespace flushpoint

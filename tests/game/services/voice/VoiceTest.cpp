@@ -1,0 +1,85 @@
+#include "engine/platform/Localization.h"
+#include "engine/ui/Utf8.h"
+#include "game/services/voice/SubtitleVisual.h"
+#include "game/services/voice/VoiceActPlayer.h"
+#include "support/RouteLevel.h"
+
+namespace flushpoint {
+
+namespace {
+
+class Voice : public RouteLevel {
+protected:
+    Voice() : RouteLevel("MainMenu", {{"Language", "Russian"}, {"FirstBoot", 1}}) {}
+
+    std::string Line() {
+        const Ref<SubtitleVisual> panel = Find<SubtitleVisual>();
+        return panel ? panel->Self().Find("Card/Line")->Get<Label>()->Text() : "";
+    }
+    std::string Text(const std::string& key) { return GetWorld().GetLocalization().Text(key); }
+};
+
+TEST_F(Voice, ALineIsTypedOutByWholeCharacters) {
+    const std::string full = Text("voice.city");
+    ASSERT_NE(full.size(), DecodeUtf8(full).size()) << "the line must have letters of more than one byte";
+    VoiceActPlayer::Instance->Play("voice_city");
+    Step();
+    EXPECT_EQ(Find<SubtitleVisual>()->Self().Find("Card/Name")->Get<Label>()->Text(), Text("voice.dispatcher"));
+
+    std::size_t shown = 0;
+    std::set<std::size_t> lengths;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::string line = Line();
+            EXPECT_EQ(full.compare(0, line.size(), line), 0) << line;
+            // A character's further bytes all look like 10xxxxxx.
+            if (line.size() < full.size()) {
+                EXPECT_NE(static_cast<unsigned char>(full[line.size()]) & 0xC0, 0x80) << "cut inside a character";
+            }
+            EXPECT_GE(line.size(), shown);
+            shown = line.size();
+            lengths.insert(shown);
+            return line == full;
+        },
+        4));
+    EXPECT_GT(lengths.size(), DecodeUtf8(full).size() / 2) << "typed out, not shown at once";
+}
+
+TEST_F(Voice, OneLineAtATimeWithAPauseBetweenAndForcedLinesCutIn) {
+    VoiceActPlayer& voice = *VoiceActPlayer::Instance;
+    voice.Play("voice_city");
+    Run(1);
+    voice.Play("voice_harbour");
+    Run(3);
+    EXPECT_EQ(Line(), Text("voice.city")) << "the second line was dropped, not queued";
+
+    ASSERT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 3));
+    voice.Play("voice_harbour");
+    Run(0.1f);
+    EXPECT_FALSE(Find<SubtitleVisual>()) << "still cooling down";
+    Run(2);
+    voice.Play("voice_harbour");
+    Run(3);
+    EXPECT_EQ(Line(), Text("voice.harbour"));
+
+    voice.ForcePlay("voice_factory");
+    Run(3);
+    EXPECT_EQ(Line(), Text("voice.factory"));
+    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u);
+}
+
+TEST_F(Voice, AnUnknownLineIsReportedAndDropped) {
+    {
+        const ExpectedErrors errors("no track");
+        VoiceActPlayer::Instance->Play("voice_nobody");
+    }
+    Step();
+    EXPECT_FALSE(Find<SubtitleVisual>());
+    VoiceActPlayer::Instance->Play("voice_city");
+    Step();
+    EXPECT_TRUE(Find<SubtitleVisual>());
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -1,0 +1,139 @@
+#include "game/level/enemies/claw/EnemyClawerCombatHandler.h"
+#include "game/level/input/TempInputCanvas.h"
+#include "game/level/screens/DeathCanvasHandler.h"
+#include "game/level/screens/WinCanvasHandler.h"
+#include "support/RouteLevel.h"
+
+namespace flushpoint {
+
+namespace {
+
+class MenuJourney : public RouteLevel {
+protected:
+    MenuJourney() : RouteLevel("MainMenu") {}
+};
+
+TEST_F(MenuJourney, ANewPlayerWinsTheFirstLevelGoesOnToTheNextAndBuysAnUpgrade) {
+    EXPECT_FALSE(GetHands().CanReach("Home/Play"));
+    ASSERT_TRUE(Tap("LanguagePicker/Confirm"));
+    ASSERT_TRUE(TapWhenSettled("Home/Play"));
+    ASSERT_TRUE(LoadsScene("Level1"));
+
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    EXPECT_GE(Stored("PlayerWallet"), 100);
+    EXPECT_EQ(Stored("PlayerLevel42342423423"), 1);
+    EXPECT_EQ(Stored("PassedLevelsCount"), 1);
+    ASSERT_TRUE(TapWhenSettled("Go"));
+    ASSERT_TRUE(LoadsScene("Level2"));
+
+    GetHands().PressKey("Escape");
+    EXPECT_FALSE(LoadsScene("MainMenu", 1)) << "the level's controls have no way to the menu but its end screens";
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    ASSERT_TRUE(TapWhenSettled("Menu"));
+    ASSERT_TRUE(LoadsScene("MainMenu"));
+    Run(1);
+    EXPECT_FALSE(GetHands().CanReach("LanguagePicker/Confirm"));
+    EXPECT_EQ(TextAt("Progress/Level"), "2");
+
+    const int before = Stored("PlayerWallet");
+    ASSERT_TRUE(TapWhenSettled("DamageUpgrade"));
+    Run(0.5f);
+    EXPECT_EQ(Stored("PlayerWallet"), before - 100);
+    EXPECT_EQ(Stored("PlayerDamageLevel554553465346"), 1);
+    EXPECT_EQ(TextAt("DamageUpgrade/Level"), "1");
+    EXPECT_EQ(TextAt("DamageUpgrade/Value"), "11");
+}
+
+class LevelJourney : public RouteLevel {};
+
+TEST_F(LevelJourney, ADeathIsRetriedOnTheSameLevelWithNothingPaid) {
+    ASSERT_EQ(Play(Bot::Idle, 120), Outcome::Lost);
+    EXPECT_EQ(Stored("PlayerWallet"), 0);
+    EXPECT_EQ(Stored("PlayerLevel42342423423"), 0);
+    EXPECT_EQ(Stored("SavedLevelIndex"), 0);
+
+    ASSERT_TRUE(TapWhenSettled("Go"));
+    ASSERT_TRUE(LoadsScene("Level1"));
+    EXPECT_FALSE(Find<DeathCanvasHandler>());
+    EXPECT_FALSE(HeroHealth().IsDead());
+    EXPECT_EQ(HeroHealth().GetHealth(), HeroHealth().GetMaxHealth());
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+}
+
+TEST_F(LevelJourney, StartingOverMidwayReplaysTheLevelFromItsStart) {
+    Play(Bot::Play, 20);
+    ASSERT_GT(Hero().Position().z, 10);
+    ASSERT_TRUE(Tap("StartOver"));
+    ASSERT_TRUE(LoadsScene("Level1"));
+    EXPECT_LT(Hero().Position().z, 1);
+    EXPECT_EQ(Stored("SavedLevelIndex"), 0);
+}
+
+class ClawJourney : public RouteLevel {
+protected:
+    ClawJourney() : RouteLevel("Level3") {}
+
+    /// Sends the hero on to the claw and lets it grab.
+    void GetClawed() {
+        clawer = KillUntil<EnemyClawerCombatHandler>();
+        ASSERT_TRUE(clawer);
+        ASSERT_TRUE(RunUntil([&] { return Hero().GetClawed(); }, 30));
+        ASSERT_TRUE(Find<TempInputCanvas>());
+        EXPECT_FALSE(GetHands().CanReach("Attack"));
+    }
+
+    void TapScreen(int times) {
+        for (int tap = 0; tap < times; ++tap) {
+            GetHands().TapAt(GetWorld().GetDisplay().size / 2.0f);
+            Step();
+            Step();
+        }
+    }
+
+    Ref<EnemyClawerCombatHandler> clawer;
+};
+
+TEST_F(ClawJourney, TappingBreaksFreeAndTheFightGoesOn) {
+    GetClawed();
+    const int health = HeroHealth().GetHealth();
+    Run(2);
+    EXPECT_LT(HeroHealth().GetHealth(), health) << "the squeeze hurts";
+    TapScreen(5);
+    EXPECT_TRUE(Hero().GetClawed()) << "one tap short";
+    TapScreen(1);
+    EXPECT_FALSE(Hero().GetClawed());
+    // The claw brings the hero back to where it grabbed, and only then gives the controls back.
+    ASSERT_TRUE(RunUntil([&] { return GetHands().CanReach("Attack"); }, 3));
+    EXPECT_FALSE(Find<TempInputCanvas>());
+
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+}
+
+TEST_F(ClawJourney, AClawRemovedWhileItHoldsLetsGo) {
+    GetClawed();
+    clawer->Self().Destroy();
+    Step();
+    EXPECT_FALSE(Hero().GetClawed());
+    EXPECT_FALSE(Find<TempInputCanvas>());
+    EXPECT_TRUE(GetHands().CanReach("Attack"));
+    const float z = Hero().Position().z;
+    Run(3);
+    EXPECT_GT(Hero().Position().z, z + 1) << "the hero walks on";
+}
+
+TEST_F(ClawJourney, AClawRemovedWhileItBringsTheHeroBackLetsGo) {
+    GetClawed();
+    TapScreen(6);
+    ASSERT_FALSE(Hero().GetClawed());
+    ASSERT_FALSE(GetHands().CanReach("Attack")) << "the claw is still bringing the hero back";
+    clawer->Self().Destroy();
+    Step();
+    EXPECT_FALSE(Find<TempInputCanvas>());
+    EXPECT_TRUE(GetHands().CanReach("Attack"));
+    Run(3);
+    EXPECT_FALSE(HeroHealth().IsDead());
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -1,0 +1,202 @@
+#include <array>
+#include <map>
+#include <numbers>
+
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/Renderer.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Joystick.h"
+#include "game/common/Targets.h"
+#include "game/level/bosses/BossCombatHandler.h"
+#include "game/level/bosses/saw/GrobbelSawCombatHandler.h"
+#include "game/level/enemies/EnemyCombatHandler.h"
+#include "game/level/hero/PlayerBehaviour.h"
+#include "game/level/hero/PlayerBossCombatHandler.h"
+#include "game/level/hero/PlayerBossFightMovementHandler.h"
+#include "playtest/Pilot.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// Steers the hero round a boss arena with the joystick alone. It keeps moving, gets out of whatever the game marks
+/// as dangerous, and stands still, which makes the hero attack, only when the boss can be hurt, is in reach and
+/// nothing threatens that spot.
+///
+/// Content marks a danger with the tag "Danger" on a shape (its box is the danger) or on a line (its band is).
+class ArenaPilot : public Pilot {
+    static constexpr int kFinger = 7;
+    static constexpr int kHeadings = 24;
+    /// How far ahead each heading is judged, in seconds.
+    static constexpr std::array kLookahead{0.15f, 0.4f, 0.75f, 1.1f};
+    /// The hero's half width and then some.
+    static constexpr float kMargin = 1.1f;
+    static constexpr float kKeepAway = 8.5f;
+    /// Closer than its reach, so that a boss that shifts a little stays in it.
+    static constexpr float kCloseIn = 0.7f;
+    static constexpr float kWallClearance = 1.8f;
+    /// A player remembers a warning for a moment after it has gone.
+    static constexpr double kMemorySeconds = 1.6;
+
+    struct Danger {
+        Mat4 box;  // the unit cube's way into the world
+        bool isLine = false;
+        Vec3 from{0}, to{0};
+        float halfWidth = 0;
+        double forgetAt = 0;
+    };
+
+    bool Applies(World& world) override {
+        if (!_hero) _hero = world.Find<PlayerBehaviour>();
+        if (!_hero) return false;
+        _boss = _hero->GetBossCombatHandler().GetBoss();
+        _joystick = world.Find<Joystick>();
+        return _boss && _joystick && !_hero->GetHealthHandler().IsDead();
+    }
+
+    void Act(World& world, Hands& hands) override {
+        if (!_place) _place = world.FindObject("Place");
+        GatherDangers(world);
+        const Vec3 here = _hero->Position();
+        const float speed = _hero->GetBossFightMovementHandler().Speed() * Time::kPhysicsStep;
+
+        if (WantsToStrike() && Threat(here) == 0) return Steer(world, hands, std::nullopt);
+
+        Vec3 best = _heading;
+        float bestCost = std::numeric_limits<float>::infinity();
+        for (int index = 0; index < kHeadings; ++index) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / kHeadings;
+            const Vec3 heading(std::sin(angle), 0, std::cos(angle));
+            const float cost = Cost(world, here, heading, speed);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = heading;
+            }
+        }
+        _heading = best;
+        Steer(world, hands, best);
+    }
+
+    /// A boss that cannot be hurt is only to be outlasted; the saw has to be caught while it rests.
+    bool WantsToStrike() const {
+        if (!_boss->Damageable) return false;
+        if (const auto* saw = dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get()); saw && !saw->GetOnCooldown())
+            return false;
+        return Distance(Flat(_hero->Position()), Flat(TargetPosition())) < Reach() - kCloseIn;
+    }
+
+    /// While the boss has summons the hero hits only the nearest of them, and only from half as far.
+    Ref<EnemyCombatHandler> NearestSummon() const { return Nearest(_boss->GetSummons(), _hero->Position()); }
+    Vec3 TargetPosition() const {
+        const Ref<EnemyCombatHandler> summon = NearestSummon();
+        return summon ? summon->Position() : _boss->Position();
+    }
+    float Reach() const {
+        const float reach = _hero->GetBossCombatHandler().GetDistanceToAttack();
+        return NearestSummon() ? reach * 0.5f : reach;
+    }
+
+    float Cost(World& world, Vec3 here, Vec3 heading, float speed) const {
+        float cost = 0;
+        for (const float seconds : kLookahead) cost += Threat(here + heading * speed * seconds) * 40;
+        const float reach = speed * kLookahead.back() + kWallClearance;
+        const Vec3 eye = here + kUp;
+        for (const RayHit& hit : world.GetPhysics().RaycastAll(eye, heading, reach, LayerMask::All())) {
+            if (_place && hit.collider->Self().Layer() == _place->Layer()) cost += (reach - hit.distance) * 25;
+        }
+        const Vec3 ahead = here + heading * speed * kLookahead[1];
+        const float fromBoss = Distance(Flat(ahead), Flat(TargetPosition()));
+        cost += std::abs(fromBoss - PreferredDistance()) * 1.5f;
+        cost += (1 - glm::dot(heading, _heading)) * 1.2f;
+        return cost;
+    }
+
+    float PreferredDistance() const {
+        const bool closesIn = _boss->Damageable && !dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get());
+        const auto* saw = dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get());
+        if (closesIn || (saw && saw->GetOnCooldown())) return std::max(Reach() - 1, 0.0f);
+        return kKeepAway;
+    }
+
+    /// How deep a spot lies inside the dangers, margin included.
+    float Threat(Vec3 spot) const {
+        float threat = 0;
+        for (const Danger& danger : _dangers) threat += std::max(0.0f, kMargin - DistanceTo(danger, spot));
+        return threat;
+    }
+
+    static float DistanceTo(const Danger& danger, Vec3 spot) {
+        if (danger.isLine) {
+            const Vec3 a = Flat(danger.from), b = Flat(danger.to), p = Flat(spot);
+            const Vec3 along = b - a;
+            const float share =
+                glm::dot(along, along) > 0 ? Clamp01(glm::dot(p - a, along) / glm::dot(along, along)) : 0;
+            return std::max(0.0f, Distance(p, a + along * share) - danger.halfWidth);
+        }
+        const Vec3 local = Vec3(glm::inverse(danger.box) * Vec4(spot, 1));
+        const Vec3 nearest = glm::clamp(local, Vec3(-0.5f), Vec3(0.5f));
+        const Vec3 world = Vec3(danger.box * Vec4(nearest, 1));
+        return Distance(Flat(world), Flat(spot));
+    }
+
+    void GatherDangers(World& world) {
+        const double now = world.GetTime().game;
+        std::erase_if(_remembered, [now](const auto& entry) { return entry.second.forgetAt < now; });
+        for (const MeshRenderer* shape : world.FindAll<MeshRenderer>()) {
+            if (IsMarked(shape->Self()))
+                _remembered[shape] = {.box = shape->ShapeMatrix(), .forgetAt = now + kMemorySeconds};
+        }
+        _dangers.clear();
+        for (const auto& [source, danger] : _remembered) _dangers.push_back(danger);
+        for (const LineRenderer* line : world.FindAll<LineRenderer>()) {
+            if (!line->IsEnabled() || !IsMarked(line->Self())) continue;
+            const auto place = [line](Vec3 point) { return line->local ? line->Self().TransformPoint(point) : point; };
+            for (std::size_t index = 1; index < line->points.size(); ++index) {
+                _dangers.push_back({.isLine = true,
+                                    .from = place(line->points[index - 1]),
+                                    .to = place(line->points[index]),
+                                    .halfWidth = line->width / 2});
+            }
+        }
+    }
+
+    static bool IsMarked(const Object& object) {
+        for (const Object* above = &object; above; above = above->Parent().Get()) {
+            if (above->Tag() == "Danger") return true;
+        }
+        return false;
+    }
+
+    /// The joystick goes by the hero's own frame, which faces the boss.
+    void Steer(World& world, Hands& hands, std::optional<Vec3> heading) {
+        const std::optional<Vec2> middle = world.GetInterface().ReachablePoint(*_joystick);
+        if (!heading || !middle) {
+            if (std::exchange(_holding, false)) hands.Up(kFinger, _lastPixel);
+            return;
+        }
+        const Vec3 local = glm::inverse(_hero->Rotation()) * *heading;
+        const float pixels = world.GetDisplay().size.y / 720 * 90;
+        const Vec2 pixel = *middle + Vec2(local.x, local.z) * pixels;
+        if (!std::exchange(_holding, true)) hands.Down(kFinger, *middle);
+        hands.Move(kFinger, pixel);
+        _lastPixel = pixel;
+    }
+
+    Ref<PlayerBehaviour> _hero;
+    Ref<BossCombatHandler> _boss;
+    Ref<Joystick> _joystick;
+    Ref<Object> _place;
+    std::vector<Danger> _dangers;
+    /// The shapes by where they were, which is all that is needed of one that has gone.
+    std::map<const void*, Danger> _remembered;
+    Vec3 _heading = kRight;
+    Vec2 _lastPixel{0};
+    bool _holding = false;
+};
+
+REGISTER_PILOT(ArenaPilot);
+
+}  // namespace
+
+}  // namespace flushpoint
