@@ -34,7 +34,9 @@ void SetAttributes(GLuint first, std::initializer_list<int> parts, std::size_t o
     const auto stride = static_cast<GLsizei>(std::accumulate(parts.begin(), parts.end(), 0) * sizeof(float));
     for (const int count : parts) {
         glEnableVertexAttribArray(first);
-        glVertexAttribPointer(first, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));  // NOLINT
+        // With a buffer bound, GL reads this pointer as a byte offset into it; there is no other way to pass one.
+        glVertexAttribPointer(first, count, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         glVertexAttribDivisor(first++, perInstance);
         offset += count * sizeof(float);
     }
