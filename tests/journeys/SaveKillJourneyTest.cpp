@@ -43,6 +43,8 @@ pid_t StartBuying(const std::string& save) {
     return failure == 0 ? child : -1;
 }
 
+int Upgrades(const Preferences& save) { return save.GetInt(kDamageLevel) + save.GetInt(kHealthLevel); }
+
 /// So many rounds by default; more with FLUSHPOINT_KILLS set.
 int Rounds() {
     const char* asked = std::getenv("FLUSHPOINT_KILLS");
@@ -58,9 +60,17 @@ TEST(SaveKillJourney, AGameKilledAtAnyMomentOfItsPurchasesLeavesASaveThatOpensWi
             {.prefs = {{kWallet, kStartingChips}, {"FirstBoot", 1}, {"CurrencyConvertedNotificationShowed", 1}},
              .saveFile = file});
     }
+    // One run to its end shows how long a run takes on this machine, and that it buys all forty.
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t whole = StartBuying(file);
+    ASSERT_GT(whole, 0);
+    ASSERT_EQ(waitpid(whole, nullptr, 0), whole);
+    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    int bought = Upgrades(Preferences(file));
+    ASSERT_EQ(bought, 40);
+
     std::mt19937 moments(11);
-    std::uniform_int_distribution<int> microseconds(0, 150'000);
-    int bought = 0;
+    std::uniform_int_distribution<long> microseconds(0, length.count());
     for (int round = 0, rounds = Rounds(); round < rounds; ++round) {
         SCOPED_TRACE(round);
         const pid_t child = StartBuying(file);
@@ -70,12 +80,12 @@ TEST(SaveKillJourney, AGameKilledAtAnyMomentOfItsPurchasesLeavesASaveThatOpensWi
         ASSERT_EQ(waitpid(child, nullptr, 0), child);
 
         const Preferences save(file);
-        const int upgrades = save.GetInt(kDamageLevel) + save.GetInt(kHealthLevel);
+        const int upgrades = Upgrades(save);
         EXPECT_EQ(save.GetInt(kWallet), kStartingChips - kUpgradePrice * upgrades);
         EXPECT_GE(upgrades, bought) << "a purchase that was saved has gone";
         bought = upgrades;
     }
-    EXPECT_GT(bought, 0);
+    EXPECT_GT(bought, 40) << "no round was killed after its first purchase";
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
 }
