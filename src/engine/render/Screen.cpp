@@ -11,7 +11,6 @@ namespace flushpoint {
 
 namespace {
 
-constexpr int kSamples = 4;
 // How many degrees from the sun its haze reaches.
 constexpr float kSunHaze = 24;
 
@@ -27,21 +26,22 @@ struct Screen::Passes {
     Environment plainAir;
 
     GlFramebuffer sceneTarget;
-    GlRenderbuffer sceneColor;
+    GlTexture sceneColor;
     GlRenderbuffer sceneDepth;
+    GlProgram smoothing{Shaders::kSmoothVertex, Shaders::kSmoothFragment};
     glm::ivec2 size{0};
 
     void Resize(glm::ivec2 newSize) {
         if (newSize == size) return;
         size = newSize;
         glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
-        const auto attach = [this](GLuint buffer, GLenum format, GLenum place) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
-        };
-        attach(sceneColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(sceneDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        sceneColor = GlTexture();
+        BindSmooth(sceneColor);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     }
 
     void DrawSky(const View& view) {
@@ -90,8 +90,15 @@ struct Screen::Passes {
         const int triangles = shapes.Triangles() + sprites.Flush();
 
         if (!highQuality) return triangles;
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Smoothing the finished picture costs a software rasteriser a fraction of what multisampling does.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        smoothing.Use();
+        smoothing.Set("texel", 1.0f / Vec2(size));
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glBindVertexArray(noVertices);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
         return triangles;
     }
 };

@@ -151,6 +151,53 @@ void main() {
 }
 )";
 
+const char* const kSmoothVertex = R"(
+out vec2 place;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+    place = corner * 0.5 + 0.5;
+}
+)";
+
+// Blurs along the edges that it finds in the picture, so that stairs of pixels become slopes, and leaves the rest
+// sharp. Whole pixels are read where it can, for a software rasteriser filters slowly.
+const char* const kSmoothFragment = R"(
+uniform sampler2D scene;
+uniform vec2 texel;
+in vec2 place;
+out vec4 result;
+
+vec3 Pixel(ivec2 step) { return texelFetch(scene, ivec2(gl_FragCoord.xy) + step, 0).rgb; }
+vec3 Along(vec2 step) { return textureLod(scene, place + step * texel, 0.0).rgb; }
+float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+
+void main() {
+    vec3 middle = Pixel(ivec2(0));
+    float here = Brightness(middle);
+    float lowerLeft = Brightness(Pixel(ivec2(-1, -1)));
+    float upperRight = Brightness(Pixel(ivec2(1, 1)));
+    float lowerRight = Brightness(Pixel(ivec2(1, -1)));
+    float upperLeft = Brightness(Pixel(ivec2(-1, 1)));
+    float least = min(here, min(min(lowerLeft, upperRight), min(lowerRight, upperLeft)));
+    float most = max(here, max(max(lowerLeft, upperRight), max(lowerRight, upperLeft)));
+
+    // Across the change in brightness, turned a quarter: along the edge, in pixels.
+    vec2 along = vec2(lowerLeft + lowerRight - upperLeft - upperRight, lowerLeft + upperLeft - lowerRight - upperRight);
+    float dim = max((lowerLeft + upperRight + lowerRight + upperLeft) * 0.03, 0.008);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + dim), -6.0, 6.0);
+
+    vec3 near = 0.5 * (Along(-along / 6.0) + Along(along / 6.0));
+    vec3 far = 0.5 * near + 0.25 * (Along(-along * 0.5) + Along(along * 0.5));
+    float farBrightness = Brightness(far);
+    vec3 smoothed = farBrightness < least || farBrightness > most ? near : far;
+    // Faint changes are shading, not edges.
+    float edge = step(max(0.06, most * 0.12), most - least);
+    result = vec4(mix(middle, smoothed, edge), 1.0);
+}
+)";
+
 const char* const kSpriteVertex = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 placeIn;
