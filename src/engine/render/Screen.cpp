@@ -20,15 +20,14 @@ struct Screen::Passes {
     ShapePass shapes;
     SpriteBatch sprites;
     InterfacePass interface;
-    /// By whether they draw the sun and the stars.
-    std::map<std::pair<bool, bool>, GlProgram> skies;
+    /// By whether they draw the sun and the stars, and smooth a picture drawn over them.
+    std::map<std::tuple<bool, bool, bool>, GlProgram> skies;
     GlVertexArray noVertices;
     Environment plainAir;
 
     GlFramebuffer sceneTarget;
     GlTexture sceneColor;
     GlRenderbuffer sceneDepth;
-    GlProgram smoothing{Shaders::kSmoothVertex, Shaders::kSmoothFragment};
     glm::ivec2 size{0};
 
     void Resize(glm::ivec2 newSize) {
@@ -44,15 +43,18 @@ struct Screen::Passes {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     }
 
-    void DrawSky(const View& view) {
+    /// Either fills what the scene left empty, or lays the sky under the scene in `sceneColor` as it copies it over.
+    void DrawSky(const View& view, bool underScene) {
         const float tangent = std::tan(glm::radians(view.camera.fieldOfView) / 2);
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
         const float toCorner = glm::degrees(std::atan(tangent * std::hypot(aspect, 1.0f)));
         const bool sun = Angle(view.rotation * kForward, view.toSun) < toCorner + kSunHaze;
         const bool stars = view.air.stars > 0;
-        const std::initializer_list<const char*> switches{sun ? "SUN" : "NO_SUN", stars ? "STARS" : "NO_STARS"};
+        const std::initializer_list<const char*> switches{sun ? "SUN" : "NO_SUN", stars ? "STARS" : "NO_STARS",
+                                                          underScene ? "SMOOTH" : "SKY_ONLY"};
         const GlProgram& sky =
-            skies.try_emplace({sun, stars}, Shaders::kSkyVertex, Shaders::kSkyFragment, switches).first->second;
+            skies.try_emplace({sun, stars, underScene}, Shaders::kSkyVertex, Shaders::kSkyFragment, switches)
+                .first->second;
         sky.Use();
         sky.Set("toDirection", Compose(kZero, view.rotation, {tangent * aspect, tangent, 1}));
         sky.Set("zenith", view.air.zenith.rgb);
@@ -60,6 +62,10 @@ struct Screen::Passes {
         sky.Set("toSun", view.toSun);
         sky.Set("sunColor", view.air.sun.rgb);
         sky.Set("stars", view.air.stars);
+        if (underScene) {
+            sky.Set("texel", 1.0f / Vec2(size));
+            glBindTexture(GL_TEXTURE_2D, sceneColor);
+        }
         glBindVertexArray(noVertices);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
@@ -72,14 +78,15 @@ struct Screen::Passes {
         glFrontFace(GL_CW);
         shapes.Prepare(world, view, highQuality);
 
-        // Only a scene with smoothed edges needs to be drawn aside and copied over.
+        // Only a scene with smoothed edges needs to be drawn aside and copied over. It is drawn on nothing, and the
+        // sky goes under it as it is copied: premultiplied colours lay over the sky alike before or after.
         glBindFramebuffer(GL_FRAMEBUFFER, highQuality ? GLuint{sceneTarget} : 0);
         glViewport(0, 0, size.x, size.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(highQuality ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
         shapes.DrawOpaque(view);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
-        DrawSky(view);
+        if (!highQuality) DrawSky(view, false);
 
         glEnable(GL_BLEND);
         glEnable(GL_CULL_FACE);
@@ -94,11 +101,7 @@ struct Screen::Passes {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        smoothing.Use();
-        smoothing.Set("texel", 1.0f / Vec2(size));
-        glBindTexture(GL_TEXTURE_2D, sceneColor);
-        glBindVertexArray(noVertices);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        DrawSky(view, true);
         return triangles;
     }
 };

@@ -8,11 +8,9 @@ namespace Shaders {
 /// Switches: INSTANCED (else merged scenery), DEPTH_ONLY, SHADOWS, LAMPS.
 extern const char* const kShapeVertex;
 extern const char* const kShapeFragment;
+/// Switches: SUN, STARS, SMOOTH (copies the scene over the sky).
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-/// Copies a picture to the screen, smoothing its edges.
-extern const char* const kSmoothVertex;
-extern const char* const kSmoothFragment;
 /// Switches, exactly one: FLAT, PANEL, PICTURE, GLYPH, PARTICLE.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
