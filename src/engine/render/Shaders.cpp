@@ -165,7 +165,10 @@ vec3 sky;
 
 // The sky changes too little from one pixel to the next to be worked out for each that is read.
 vec3 OverSky(vec4 color) { return color.rgb + sky * (1.0 - color.a); }
-vec3 Pixel(ivec2 step) { return OverSky(texelFetch(scene, ivec2(gl_FragCoord.xy) + step, 0)); }
+vec3 Pixel(ivec2 step) {
+    ivec2 at = clamp(ivec2(gl_FragCoord.xy) + step, ivec2(0), textureSize(scene, 0) - 1);
+    return OverSky(texelFetch(scene, at, 0));
+}
 vec3 Along(vec2 step) { return OverSky(textureLod(scene, place + step * texel, 0.0)); }
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
