@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Utf8.h"
 #include "game/services/voice/SubtitleVisual.h"
@@ -88,6 +89,15 @@ TEST_F(Voice, ALineSaidAsTheSceneChangesStaysOnScreenUntilItIsOver) {
     EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u) << "the voice goes on, so its line does";
     ASSERT_TRUE(RunUntil([&] { return Line() == Text("voice.city"); }, 3));
     EXPECT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 4)) << "it leaves by itself when it is over";
+}
+
+TEST_F(Voice, TheRobotPartLiftingOffCutsInWithItsLine) {
+    VoiceActPlayer::Instance->Play("voice_city");
+    Run(1);
+    GetWorld().Spawn({&GetWorld().GetContent().Template("open_world/effects/pick_up")}, {});
+    Run(2);
+    EXPECT_EQ(Line(), Text("voice.car_home"));
+    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u);
 }
 
 }  // namespace
