@@ -32,6 +32,7 @@ pid_t StartBuying(const std::string& save) {
         for (const char* button : {"DamageUpgrade", "HealthUpgrade"}) words.insert(words.end(), {"--tap", button});
     }
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
