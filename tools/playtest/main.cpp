@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/platform/Network.h"
+#include "playtest/Campaign.h"
 #include "playtest/ContentCheck.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Photographer.h"
@@ -102,6 +103,33 @@ int ReportOnPlay(const Request& request) {
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// A line for each play, then the JSON report of the whole game.
+int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
+    GameOptions game = request.game;
+    game.scene = "MainMenu";
+    HeadlessGame headless(game);
+    Campaign campaign(headless, options);
+    const Time& time = headless.GetWorld().GetTime();
+    const double start = time.real;
+    int plays = 0;
+    const Outcome outcome = campaign.Run([&plays](const CampaignPlay& play) {
+        ++plays;
+        std::array<char, 160> line{};
+        std::snprintf(line.data(), line.size(), "%3d %-12s %-8s %7.1f s  chips %6d  level %3d", plays,
+                      play.scene.c_str(), NameOf(play.outcome), play.seconds, play.chips, play.playerLevel);
+        std::cout << line.data() << std::endl;
+    });
+    nlohmann::ordered_json report{{"outcome", NameOf(outcome)},
+                                  {"scene", campaign.LastScene()},
+                                  {"plays", plays},
+                                  {"most_tries", campaign.MostTries()},
+                                  {"plays_for_chips", campaign.PlaysForChips()},
+                                  {"seconds", Rounded(time.real - start)},
+                                  {"errors", Log::ErrorCount()}};
+    std::cout << report.dump() << '\n';
+    return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 bool IsLoopback(const std::optional<Endpoint>& server) {
     return server && (server->host == "127.0.0.1" || server->host == "localhost" || server->host == "::1");
 }
@@ -119,11 +147,15 @@ int main(int argc, char** argv) try {
     bool list = false;
     bool profile = false;
     bool verbose = false;
+    bool campaign = false;
+    Campaign::Options campaignOptions;
 
     CLI::App options("Plays Flushpoint without a window, faster than real time.", "playtest");
     CLI::App& task = *options.add_option_group("Task")->require_option(1);
     task.add_option("--scene", request.game.scene, "Play this scene and print a JSON report")->type_name("NAME");
     task.add_flag("--list", list, "Print the names of the scenes");
+    task.add_flag("--campaign", campaign,
+                  "Play the whole game from a new save, shopping in the menu between plays, and print a line for each");
     const auto* check = task.add_option("--check-content", contentFolder, "Load all the content and print its mistakes")
                             ->expected(0, 1)
                             ->type_name("[DIR]");
@@ -159,6 +191,11 @@ int main(int argc, char** argv) try {
         ->type_name("HOST:PORT")
         ->check(
             [](const std::string& text) { return IsLoopback(ParseEndpoint(text)) ? "" : "expected 127.0.0.1:PORT"; });
+    options
+        .add_flag_callback(
+            "--never-upgrade", [&campaignOptions] { campaignOptions.buysUpgrades = false; },
+            "In the campaign, buy neither upgrades nor heroes")
+        ->needs(options.get_option("--campaign"));
     options.add_flag("--verbose", verbose, "Log the game's progress");
     options.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(options, argc, argv);
@@ -168,6 +205,7 @@ int main(int argc, char** argv) try {
     if (*check) return ReportOnContent(contentFolder.empty() ? ProgramFolder() + "/content" : contentFolder);
 
     request.bot = bots.at(bot);
+    if (campaign) return ReportOnCampaign(request, campaignOptions);
     request.game.window = *ParseWindowSize(windowSize);
     request.game.timeServer = ParseEndpoint(timeServer);
     if (profile) request.game.prefs = ProfileFor(request.game.scene);
