@@ -2,6 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 
 namespace flushpoint {
 
@@ -89,6 +91,18 @@ TEST_F(EngineAnimation, AnEventThatSwitchesItsObjectOffEndsTheClip) {
     GetWorld().GetTime().scale = 50;
     GetWorld().Advance(0.1f);
     EXPECT_THAT(TakeJournal(), ElementsAre("A begin", "A hit", "A disabled"));
+}
+
+TEST_F(EngineAnimation, FadingAnObjectWithAGroupHidesItsChildrenWhateverTheOrderOfItsComponents) {
+    content.AddFile("animators/fade", "states: {Gone: {fade: 0, keys: {0: {Panel: {opacity: 0}}}}}");
+    for (const char* components : {"{CanvasGroup: , Image: }", "{Image: , CanvasGroup: }"}) {
+        SCOPED_TRACE(components);
+        Play(Concat("children: {Bar: {components: {Canvas: , Animator: {graph: fade}}, children: {Panel: {components: ",
+                    components, ", children: {Number: {components: {Label: {text: '0'}}}}}}}}"));
+        Run(0.1f);
+        const std::vector<Placement> shown = LayOut(GetWorld(), true);
+        EXPECT_TRUE(std::ranges::none_of(shown, [](const Placement& placement) { return placement.label; }));
+    }
 }
 
 TEST_F(EngineAnimation, ParticlesLiveOnAfterAStopAndThenDie) {

@@ -2,9 +2,7 @@
 
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/Renderer.h"
-#include "game/level/hero/PlayerBehaviour.h"
-#include "game/level/hero/PlayerBossCombatHandler.h"
-#include "playtest/HeadlessGame.h"
+#include "support/BossArena.h"
 
 namespace flushpoint {
 
@@ -27,18 +25,17 @@ bool AttackUnderWay(World& world) {
     return false;
 }
 
-class ArenaExit : public testing::Test, public testing::WithParamInterface<const char*>, public HeadlessGame {
+class ArenaExit : public testing::Test, public testing::WithParamInterface<const char*>, public BossArena {
 public:
-    using HeadlessGame::Run;
+    using BossArena::Run;
 
 protected:
-    ArenaExit() : HeadlessGame({.scene = GetParam()}) {}
+    ArenaExit() : BossArena(GetParam()) {}
 
     /// Plays into the fight, past the boss's first moves, until something is on its way to the hero, and a little
     /// further.
     void IntoAnAttack(float after) {
-        ASSERT_TRUE(RunUntil(
-            [this] { return static_cast<bool>(Find<PlayerBehaviour>()->GetBossCombatHandler().GetBoss()); }, 10));
+        ASSERT_TRUE(RunUntilFight());
         Run(3);
         ASSERT_TRUE(RunUntil([this] { return AttackUnderWay(GetWorld()); }, 30)) << GetParam();
         Run(after);

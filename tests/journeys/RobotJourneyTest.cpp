@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/robot/RobotQuest.h"
 #include "game/robot/zones/OpenWorldRobotEnemySpawner.h"
@@ -51,6 +52,16 @@ TEST_F(RobotJourney, DiesWhenLeftAloneAndLeavesDuringTheRunDown) {
     ASSERT_GT(GetWorld().GetTime().scale, 0.3f);
     EXPECT_LT(GetWorld().GetTime().scale, 1);
     EXPECT_FALSE(At("WinPanel").IsActive());
+    ASSERT_TRUE(Tap("LosePanel/Menu"));
+    ExpectMenuAtNormalSpeed();
+}
+
+TEST_F(RobotJourney, AnEndPanelComesInAndWorksWithTheGameAtAStandstill) {
+    GetWorld().GetTime().scale = 0;
+    At("LosePanel").SetActive(true);
+    Run(1);
+    EXPECT_EQ(At("LosePanel").Get<CanvasGroup>()->opacity, 1);
+    EXPECT_NEAR(At("LosePanel/Window").LocalScale().x, 1, 0.07f);
     ASSERT_TRUE(Tap("LosePanel/Menu"));
     ExpectMenuAtNormalSpeed();
 }

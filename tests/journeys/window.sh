@@ -53,8 +53,8 @@ start_game() {
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" --name Flushpoint | head -1) ||
         fail "no window came up"
     xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
-    # The first frames take a while on a software renderer.
-    sleep 3
+    # The first frames take a while on a software renderer, and the menu fades in.
+    sleep 5
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
 }
 

@@ -22,6 +22,12 @@ inline void AddShippedTemplate(const std::string& path, const std::string& yaml)
     HeadlessGame::SharedContent().AddFile("templates/" + path, yaml);
 }
 
+/// Adds an arena for the boss of that template, with more children of the scene's root in yaml if wanted.
+inline std::string AddArenaScene(const std::string& name, const std::string& boss, const std::string& more = "") {
+    return AddShippedScene(name, "extends: level/arena\nchildren:\n  Place: {extends: places/arena}\n" + more +
+                                     "  Boss:\n    components:\n      EnemySpawnPoint: {_enemy: " + boss + "}\n");
+}
+
 /// A boss scene played by the real game, with its services.
 class BossArena : public HeadlessGame {
 public:

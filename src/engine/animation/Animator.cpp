@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/content/Content.h"
+#include "engine/ui/Canvas.h"
 
 namespace flushpoint {
 
@@ -82,6 +83,8 @@ void Read(const Source& source, Animator::BoundGraph& bound) {
             if (float* values = component->Animated(*channel)) {
                 track.channel = values;
                 track.holder = component.get();
+                // A group fades its object together with the children, so it takes the opacity over the object's paint.
+                if (dynamic_cast<const CanvasGroup*>(component.get())) break;
             }
         }
         if (!track.channel) path.Fail(Concat("it has no ", Names(target.property)[static_cast<int>(target.property)]));

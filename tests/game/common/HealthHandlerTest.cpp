@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/common/HealthHandler.h"
 #include "support/Sandbox.h"
@@ -102,6 +103,17 @@ TEST_F(Health, TheBarFollowsTheHealth) {
     health->SetHealth(40);
     EXPECT_FLOAT_EQ(BarFill(), 1);
     EXPECT_EQ(TextAt("Thing/Bar/Number"), "40");
+}
+
+TEST_F(Health, TheBarFadesOutWithItsNumberOnTheFirstDeathAndComesBackOnRevive) {
+    const auto shown = [&] { return Get<CanvasGroup>("Thing/Bar/Frame").opacity; };
+    health->Kill();
+    Run(1);
+    EXPECT_EQ(shown(), 0) << "a dead enemy's 0 must not hang in the air";
+    health->Revive();
+    Run(1);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(TextAt("Thing/Bar/Number"), "100");
 }
 
 TEST_F(Health, AMaximumOfZeroGivesAnEmptyBar) {

@@ -1,4 +1,8 @@
+#include "engine/content/Node.h"
+#include "engine/content/Read.h"
+#include "engine/core/Type.h"
 #include "engine/effects/Camera.h"
+#include "engine/physics/Collider.h"
 #include "game/robot/combat/RobotCombatHandler.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyController.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyGroup.h"
@@ -23,6 +27,18 @@ protected:
         Step();
         Step();
     }
+
+    /// Calls what the look area's press or release calls, as the button would, whatever the fingers are doing.
+    void CallCameraRig(std::string_view method) {
+        const Node noArgument;
+        for (const auto& component : At("CameraRig").Components()) {
+            const TypeInfo& type = *TypeInfo::Of(*component);
+            if (type.name != "RobotCameraHandler") continue;
+            for (const MethodInfo& info : type.methods) {
+                if (info.name == method) info.bind(*component, Source(noArgument, GetWorld().GetContent()))(false);
+            }
+        }
+    }
 };
 
 TEST_F(RobotControls, OneFingerWalksWhileAnotherTurns) {
@@ -43,6 +59,22 @@ TEST_F(RobotControls, SomeDragsDoNotTurnTheView) {
     Drag(0, {900, 400}, {500, 100});
     Drag(12, {900, 400}, {1000, 400});
     EXPECT_EQ(View(), kZero);
+}
+
+TEST_F(RobotControls, ALookPressWithoutAFingerAndAReleaseWithoutALookFingerChangeNothing) {
+    CallCameraRig("OnPointerDown");
+    CallCameraRig("OnPointerUp");
+    CallCameraRig("OnPointerUp");
+    Step();
+    EXPECT_EQ(View(), kZero);
+    Drag(3, {900, 400}, {900, 430});
+    EXPECT_NEAR(View().x, -15, 0.01f);
+}
+
+TEST_F(RobotControls, OnlyTheRobotsBodyCountsAsThePlayerForTheZones) {
+    int tagged = 0;
+    for (const Collider* collider : Robot().GetAllInChildren<Collider>()) tagged += collider->Self().Tag() == "Player";
+    EXPECT_EQ(tagged, 1);
 }
 
 TEST_F(RobotControls, TheCameraStaysAboveTheGroundAndOutOfTowers) {

@@ -54,7 +54,7 @@ class CarPilot : public Pilot {
         Ref<HealthHandler> best;
         float nearest = kSightRange;
         for (HealthHandler* health : world.FindAll<HealthHandler>()) {
-            if (health->IsDead() || !targets.Has(health->Self().Layer())) continue;
+            if (health->IsDead() || !targets.Has(health->Self().Layer()) || IsShut(*health)) continue;
             const Vec3 way = AimPoint(*health) - from;
             const float distance = glm::length(way);
             if (distance >= nearest || IsHidden(world, from, way)) continue;
@@ -68,6 +68,12 @@ class CarPilot : public Pilot {
         return world.GetPhysics()
             .Raycast(from, Normalized(way), glm::length(way), world.GetContent().Layer("Map"))
             .has_value();
+    }
+
+    /// A weak spot that is not yet open cannot be hit, so a player leaves it be.
+    static bool IsShut(const HealthHandler& health) {
+        const Ref<Collider> body = health.Self().Get<Collider>();
+        return body && !body->IsEnabled();
     }
 
     /// The middle of what can be hit, which is where a player looks.

@@ -9,7 +9,7 @@ class EnemyAnimatorHandler : public Component {
 public:
     static void Describe(Type<EnemyAnimatorHandler>& type) {
         type.Field("_animator", &EnemyAnimatorHandler::_animator);
-        type.Field("_combatHandler", &EnemyAnimatorHandler::_combatHandler);
+        type.Field("_combatHandler", &EnemyAnimatorHandler::_combatHandler).Optional();
         type.Field("_healthHandler", &EnemyAnimatorHandler::_healthHandler);
         type.Field("_hasWalkAnimation", &EnemyAnimatorHandler::_hasWalkAnimation);
         type.Field("_agent", &EnemyAnimatorHandler::_agent);
@@ -18,7 +18,7 @@ public:
 private:
     void WhenStarted() override {
         _healthHandler->OnDeath.Attach(this, [this] { _animator->SetTrigger("Death"); });
-        _combatHandler->OnAttack.Attach(this, [this] { _animator->SetTrigger("Attack"); });
+        if (_combatHandler) _combatHandler->OnAttack.Attach(this, [this] { _animator->SetTrigger("Attack"); });
     }
 
     void EachFrame() override {
@@ -26,6 +26,7 @@ private:
     }
 
     Ref<Animator> _animator;
+    /// Bosses, whose attacks have animators of their own, go without one.
     Ref<EnemyCombatHandler> _combatHandler;
     Ref<HealthHandler> _healthHandler;
     bool _hasWalkAnimation = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/effects/LineRenderer.h"
+#include "engine/physics/RigidBody.h"
 #include "game/level/bosses/BossTimerHandler.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
 #include "support/BossArena.h"
@@ -29,13 +30,24 @@ TEST(BossWin, PaysOnceWhenTheCountdownAndTheBosssOwnKillComeTogether) {
     EXPECT_EQ(arena.Balance(), balance + 500);
 }
 
+// The countdown runs out in the pause after the crash, whose own kill follows it.
 TEST(BossWin, TheRocketsCrashIsAWinThatPaysOnceAsTheClockRunsOut) {
     BossArena arena("BossRocket");
     const int balance = arena.Balance();
     ASSERT_TRUE(arena.RunUntilFight());
     arena.ShieldHero();
-    ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss()->GetHealthHandler().IsDead(); }, 70));
-    arena.Run(3);
+    bool crashed = false;
+    ASSERT_TRUE(arena.RunUntil(
+        [&] {
+            crashed =
+                crashed || std::ranges::any_of(arena.GetWorld().FindAll<MissleBehaviour>(), [](const auto* missle) {
+                    return static_cast<bool>(missle->Self().template Get<RigidBody>());
+                });
+            return arena.Boss()->GetHealthHandler().IsDead();
+        },
+        70));
+    EXPECT_TRUE(crashed);
+    arena.Run(2);
     EXPECT_EQ(arena.Balance(), balance + 500);
 }
 

@@ -12,15 +12,8 @@ components:
   GlitchCombatHandler: {_freezeOnPoint: true, _moveToFreezePointSpeed: 4}
 )");
     const std::string middle = withMiddle ? "{position: [0, 3, 34]}" : "remove";
-    return AddShippedScene(withMiddle ? "GlideArena" : "NoMiddleArena", R"(
-extends: level/arena
-children:
-  Place: {extends: places/arena}
-  Middle: )" + middle + R"(
-  Boss:
-    components:
-      EnemySpawnPoint: {_enemy: bosses/gliding_glitch}
-)");
+    return AddArenaScene(withMiddle ? "GlideArena" : "NoMiddleArena", "bosses/gliding_glitch",
+                         "  Middle: " + middle + "\n");
 }
 
 TEST(BossFrame, AGlidingBossKeepsItsHeightAndStaysPutWithoutAMiddlePoint) {

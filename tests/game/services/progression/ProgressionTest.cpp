@@ -113,6 +113,10 @@ TEST(Levels, TheStoredIndexPicksTheNextLevelAndOneOutOfRangeStartsOver) {
     for (const auto& row : cases) {
         EXPECT_EQ(NextScene({{"SavedLevelIndex", row.index}}), row.scene) << row.index;
     }
+    // Three wins in a row, or more once the threshold has been lowered, bring a boss.
+    for (const int passed : {3, 5}) {
+        EXPECT_TRUE(NextScene({{"PassedLevelsCount", passed}}).starts_with("Boss")) << passed;
+    }
 }
 
 TEST(Levels, WinsAdvanceTheLevelsAndABossWinStartsTheCountAgain) {

@@ -14,14 +14,7 @@ components:
   BossTimerHandler: {_timerTime: 8}
   GrobbelRocketCombatHandler: {_rocketReloadTime: 2.5}
 )");
-    return AddShippedScene("QuickRocketArena", R"(
-extends: level/arena
-children:
-  Place: {extends: places/arena}
-  Boss:
-    components:
-      EnemySpawnPoint: {_enemy: bosses/quick_rocket}
-)");
+    return AddArenaScene("QuickRocketArena", "bosses/quick_rocket");
 }
 
 int CountMissiles(World& world, bool blownOff) {

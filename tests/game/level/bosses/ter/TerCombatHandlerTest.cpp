@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/bosses/ter/TerCombatHandler.h"
-#include "game/level/hero/PlayerBehaviour.h"
-#include "game/level/hero/PlayerBossCombatHandler.h"
-#include "playtest/HeadlessGame.h"
+#include "support/BossArena.h"
 
 namespace flushpoint {
 
@@ -12,42 +10,38 @@ namespace {
 /// Walls on the cover layer, one with health and one without, to stand between the gunner and the hero.
 struct TestWalls {
     TestWalls() {
-        [[maybe_unused]] static const bool kAdded = [] {
-            Content& content = HeadlessGame::SharedContent();
-            content.AddFile("templates/tests/ter_wall",
-                            "layer: Obstacle\n"
-                            "components:\n"
-                            "  BoxCollider: {size: [14, 6, 0.4]}\n"
-                            "  HealthHandler: {_startHealthAmount: 1000}\n");
-            content.AddFile("templates/tests/ter_bare_wall",
-                            "layer: Obstacle\n"
-                            "components:\n"
-                            "  BoxCollider: {size: [14, 6, 0.4]}\n");
-            return true;
-        }();
+        AddShippedTemplate("tests/ter_wall",
+                           "layer: Obstacle\n"
+                           "components:\n"
+                           "  BoxCollider: {size: [14, 6, 0.4]}\n"
+                           "  HealthHandler: {_startHealthAmount: 1000}\n");
+        AddShippedTemplate("tests/ter_bare_wall",
+                           "layer: Obstacle\n"
+                           "components:\n"
+                           "  BoxCollider: {size: [14, 6, 0.4]}\n");
     }
 };
 
-class TerFight : public testing::Test, public TestWalls, public HeadlessGame {
-protected:
-    TerFight() : HeadlessGame({.scene = "BossTer"}) {
-        EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(Hero().GetBossCombatHandler().GetBoss()); }, 10));
-    }
+class TerFight : public testing::Test, public TestWalls, public BossArena {
+public:
+    using BossArena::Run;
 
-    PlayerBehaviour& Hero() { return *Find<PlayerBehaviour>(); }
-    TerCombatHandler& Boss() { return *Find<TerCombatHandler>(); }
+protected:
+    TerFight() : BossArena("BossTer") { EXPECT_TRUE(RunUntilFight()); }
+
+    TerCombatHandler& Gunner() { return *Find<TerCombatHandler>(); }
 
     /// Stands a wall across the line from the boss to the hero, just in front of the boss's guns.
     Object& WallOff(const std::string& wall) {
-        const Vec3 toHero = Flat(Hero().Position() - Boss().Position());
-        const Vec3 spot = Boss().Position() + Normalized(toHero) * 2.4f;
+        const Vec3 toHero = Flat(Hero().Position() - Gunner().Position());
+        const Vec3 spot = Gunner().Position() + Normalized(toHero) * 2.4f;
         return GetWorld().Spawn(PrefabBase{&SharedContent().Template(wall)},
                                 {.position = spot, .rotation = LookRotation(toHero, kUp)});
     }
 
     /// The first burst, up to its reload.
     void SitOutABurst() {
-        ASSERT_TRUE(RunUntil([this] { return Boss().GetOnReload(); }, 10));
+        ASSERT_TRUE(RunUntil([this] { return Gunner().GetOnReload(); }, 10));
     }
 };
 
@@ -55,6 +49,13 @@ TEST_F(TerFight, AHeroInTheOpenIsShot) {
     const int before = Hero().GetHealthHandler().GetHealth();
     SitOutABurst();
     EXPECT_LT(Hero().GetHealthHandler().GetHealth(), before);
+}
+
+TEST_F(TerFight, SandbagsShotToPiecesLeaveTheArena) {
+    const Ref<Object> sandbags = FindObject("Near1");
+    ASSERT_TRUE(sandbags);
+    sandbags->Get<HealthHandler>()->ApplyDamage(1000);
+    EXPECT_TRUE(RunUntil([&] { return !sandbags; }, 2));
 }
 
 struct CoverCase {
@@ -70,7 +71,7 @@ class TerCover : public TerFight, public testing::WithParamInterface<CoverCase> 
 // nothing else happens to it or to the burst.
 TEST_P(TerCover, StopsEveryShot) {
     const CoverCase& cover = GetParam();
-    Boss().SetDamage(cover.damage);
+    Gunner().SetDamage(cover.damage);
     Object& wall = WallOff(cover.wall);
     const int before = Hero().GetHealthHandler().GetHealth();
     SitOutABurst();
@@ -85,7 +86,7 @@ TEST_P(TerCover, StopsEveryShot) {
         }
     }
     // The next burst comes after the reload as usual.
-    EXPECT_TRUE(RunUntil([this] { return !Boss().GetOnReload(); }, 5));
+    EXPECT_TRUE(RunUntil([this] { return !Gunner().GetOnReload(); }, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, TerCover,

@@ -2,8 +2,7 @@
 
 #include "game/level/bosses/ter/TerGrenadeBehaviour.h"
 #include "game/level/bosses/ter/TerGrenadeSpawner.h"
-#include "game/level/hero/PlayerBehaviour.h"
-#include "playtest/HeadlessGame.h"
+#include "support/BossArena.h"
 
 namespace flushpoint {
 
@@ -12,20 +11,17 @@ namespace {
 /// Something on the hero's layer that has no health.
 struct BareTarget {
     BareTarget() {
-        [[maybe_unused]] static const bool kAdded = [] {
-            HeadlessGame::SharedContent().AddFile("templates/tests/ter_bare_target",
-                                                  "layer: Player\n"
-                                                  "components:\n"
-                                                  "  SphereCollider: {radius: 0.5}\n");
-            return true;
-        }();
+        AddShippedTemplate("tests/ter_bare_target",
+                           "layer: Player\n"
+                           "components:\n"
+                           "  SphereCollider: {radius: 0.5}\n");
     }
 };
 
 /// The gunner's arena before the fight, with its grenades thrown by hand.
 class TerGrenades : public testing::Test, public BareTarget, public HeadlessGame {
 protected:
-    explicit TerGrenades(int fps = 60) : HeadlessGame({.scene = "BossTer", .fps = fps}) {}
+    explicit TerGrenades(int fps = 60) : HeadlessGame({.scene = "BossTer", .fps = fps}), _fps(fps) {}
 
     TerGrenadeSpawner& Spawner() { return *Find<TerGrenadeSpawner>(); }
     bool Flying() { return !GetWorld().FindAll<TerGrenadeBehaviour>().empty(); }
@@ -41,7 +37,7 @@ protected:
         return static_cast<float>(frames) / static_cast<float>(_fps);
     }
 
-    int _fps = 60;
+    int _fps;
 };
 
 // A blast whose first victim has no health hurts nothing, and the grenade still goes off and is removed.
@@ -57,7 +53,7 @@ TEST_F(TerGrenades, ABlastOnSomethingWithoutHealthStillGoesOff) {
 
 class TerGrenadeClock : public TerGrenades, public testing::WithParamInterface<int> {
 protected:
-    TerGrenadeClock() : TerGrenades(GetParam()) { _fps = GetParam(); }
+    TerGrenadeClock() : TerGrenades(GetParam()) {}
 };
 
 // Past its first wait the grenade counts a physics step each frame, whatever the frame lasts: above fifty frames a

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/effects/Camera.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Layout.h"
+#include "game/common/HealthHandler.h"
+#include "game/open_world/blockposts/BlockpostHandler.h"
+#include "game/open_world/car/CarAgentHandler.h"
+#include "game/open_world/car/CarCheckpointRespawner.h"
+#include "game/open_world/car/RobotPartPickUpHandler.h"
+#include "game/services/voice/SubtitleVisual.h"
+#include "playtest/HeadlessGame.h"
+#include "playtest/Profiles.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// The first car level as shipped, from the save of a player who has just reached it.
+class CarLevel : public testing::Test, public HeadlessGame {
+public:
+    using HeadlessGame::Run;
+
+protected:
+    explicit CarLevel(Vec2 window = {1280, 720})
+        : HeadlessGame({.scene = "Car1", .prefs = ProfileFor("Car1"), .window = window}) {}
+
+    Object& At(std::string_view path) { return *GetWorld().Top().Find(path); }
+    CarAgentHandler& Car() { return *Find<CarAgentHandler>(); }
+
+    /// Points in a row across the car's way, six metres apart.
+    std::vector<Ref<Object>> FightPoints(int count) {
+        std::vector<Ref<Object>> points;
+        for (int i = 0; i < count; ++i) {
+            Object& point = GetWorld().CreateObject("Point" + std::to_string(i));
+            point.SetPosition(Car().Position() + Vec3(static_cast<float>(i) * 6 - 12, 0, 25));
+            points.push_back(point);
+        }
+        return points;
+    }
+
+    int NearestOf(const std::vector<Ref<Object>>& points) {
+        int nearest = 0;
+        for (int i = 1; i < static_cast<int>(points.size()); ++i) {
+            if (Distance(Car().Position(), points[i]->Position()) <
+                Distance(Car().Position(), points[nearest]->Position())) {
+                nearest = i;
+            }
+        }
+        return nearest;
+    }
+};
+
+TEST_F(CarLevel, AFightStartsAtTheMiddlePointAndSwitchesWeaveBackAndForth) {
+    const struct {
+        int count;
+        int first;
+        std::vector<int> weave;
+    } cases[] = {
+        {1, 0, {0, 0}},  // nowhere to go: the request does nothing
+        {2, 0, {1, 0, 1}}, {3, 1, {2, 1, 0, 1}}, {4, 1, {2, 3, 2, 1, 0, 1}}, {5, 2, {3, 4, 3}},
+    };
+    for (const auto& each : cases) {
+        Load("Car1");
+        // The clip that weaves the car in the level would switch on its own.
+        Car().Self().Get<Animator>()->SetEnabled(false);
+        const std::vector<Ref<Object>> points = FightPoints(each.count);
+        Car().StartFight(*At("Blockpost").Get<BlockpostHandler>(), points, At("Blockpost/RobotPart"));
+        EXPECT_TRUE(Car().IsInFightMode());
+        Run(5);
+        EXPECT_EQ(NearestOf(points), each.first) << each.count << " points";
+        std::vector<int> weave;
+        for (std::size_t i = 0; i < each.weave.size(); ++i) {
+            Car().SwitchFightPoint();
+            Run(2.5f);
+            weave.push_back(NearestOf(points));
+        }
+        EXPECT_EQ(weave, each.weave) << each.count << " points";
+    }
+}
+
+TEST_F(CarLevel, ASwitchFromAfarIsLost) {
+    Car().Self().Get<Animator>()->SetEnabled(false);
+    const std::vector<Ref<Object>> points = FightPoints(3);
+    Car().StartFight(*At("Blockpost").Get<BlockpostHandler>(), points, At("Blockpost/RobotPart"));
+    Step();
+    Car().SwitchFightPoint();  // still 25 metres off
+    Run(5);
+    EXPECT_EQ(NearestOf(points), 1);
+}
+
+TEST_F(CarLevel, ABossBeatenBeforeTheCarComesSendsItStraightToThePart) {
+    // A car that was wrecked starts again at the checkpoint, short of the blockpost.
+    Find<CarCheckpointRespawner>()->Respawn();
+    Load("Car1");
+    At("Blockpost/Boss").Get<HealthHandler>()->Kill();
+    std::vector<std::string> events;
+    Car().OnRouteCompleted.Attach(this, [&] { events.emplace_back("route completed"); });
+    Car().OnFightStarted.Attach(this, [&] { events.emplace_back("fight started"); });
+    Car().OnFightEnded.Attach(this, [&] { events.emplace_back("fight ended"); });
+    Car().OnRobotPartPickedUp.Attach(this, [&] { events.emplace_back("part picked up"); });
+    ASSERT_TRUE(RunUntil([&] { return !events.empty(); }, 20));
+    EXPECT_EQ(events, (std::vector<std::string>{"route completed", "fight started", "fight ended"}));
+    EXPECT_FALSE(Car().IsInFightMode());
+    EXPECT_TRUE(Car().Self().Get<RobotPartPickUpHandler>()->IsActive());
+
+    const Ref<Object> part = At("Blockpost/RobotPart");
+    const Quat door = At("Door").LocalRotation();
+    ASSERT_TRUE(RunUntil([&] { return events.size() == 4; }, 30));
+    EXPECT_FALSE(part);
+    EXPECT_TRUE(IsSameRotation(At("Door").LocalRotation(), door));
+    EXPECT_FALSE(Car().IsInFightMode());
+}
+
+TEST_F(CarLevel, ObstaclesGrowTougherWithThePlayerLevel) {
+    for (const auto& [level, health] : {std::pair{0, 60}, {3, 78}, {7, 102}}) {
+        Prefs().Set("PlayerLevel42342423423", level);
+        Load("Car1");
+        Run(0.1f);
+        EXPECT_EQ(At("Barricade1").Get<HealthHandler>()->GetHealth(), health) << "level " << level;
+    }
+}
+
+TEST_F(CarLevel, AWreckKilledTwiceLeapsOnceAndIsGone) {
+    const auto leap = [&](int kills) {
+        Load("Car1");
+        Run(0.1f);
+        Object& wreck = At("Wreck1");
+        for (int i = 0; i < kills; ++i) wreck.Get<HealthHandler>()->Kill();
+        Step();
+        const Vec3 velocity = wreck.Get<RigidBody>()->Velocity();
+        Run(3);
+        EXPECT_FALSE(GetWorld().Top().Find("Wreck1"));
+        return velocity;
+    };
+    const Vec3 once = leap(1);
+    EXPECT_GT(once.y, 1);
+    EXPECT_NEAR(leap(2).y, once.y, 0.3f) << "one leap, not two";
+}
+
+TEST_F(CarLevel, ABeamOnSomethingWithoutHealthHurtsNothing) {
+    Run(0.5f);
+    // A barricade stripped of its health, put across the beam.
+    Object& barricade = At("Barricade1");
+    barricade.Get<HealthHandler>()->Remove();
+    const Object& muzzle = At("Gun/Muzzle");
+    barricade.SetPosition(muzzle.Position() + muzzle.Forward() * 6.0f - Vec3(0, 0.8f, 0));
+    barricade.SetRotation(YawRotation(muzzle.Forward()));
+    Run(1);
+    EXPECT_FALSE(At("Gun/Hit").IsActive());
+    EXPECT_TRUE(GetWorld().Top().Find("Barricade1"));
+}
+
+/// The marker is drawn where the aim meets the ground, whatever the size and shape of the window.
+class SightAtWindowSize : public CarLevel, public testing::WithParamInterface<Vec2> {
+protected:
+    SightAtWindowSize() : CarLevel(GetParam()) {}
+};
+
+TEST_P(SightAtWindowSize, StaysOnTarget) {
+    Run(0.5f);
+    // Held still, so that the view the marker was placed for is the view of the picture.
+    Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+    // Drag down to lower the aim onto the road ahead.
+    GetHands().Down(3, GetWorld().GetDisplay().size * 0.5f);
+    Step();
+    GetHands().Move(3, GetWorld().GetDisplay().size * 0.5f - Vec2(0, 60));
+    Step();
+    GetHands().Up(3, GetWorld().GetDisplay().size * 0.5f - Vec2(0, 60));
+    Run(0.3f);
+    const Object& lead = At("Gun/Lead");
+    const std::optional<RayHit> ground =
+        GetWorld().GetPhysics().Raycast(lead.Position(), lead.Forward(), 70, GetWorld().GetContent().Layer("Map"));
+    ASSERT_TRUE(ground);
+    const Vec3 expected = Camera::Main(GetWorld())->WorldToScreen(ground->point);
+    for (const Placement& placement : LayOut(GetWorld(), false)) {
+        if (placement.object->Name() != "Sight") continue;
+        const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
+        EXPECT_NEAR(centre.x, expected.x, 1);
+        EXPECT_NEAR(centre.y, expected.y, 1);
+        return;
+    }
+    FAIL() << "no sight on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SightAtWindowSize,
+                         testing::Values(Vec2(1280, 720), Vec2(800, 600), Vec2(2560, 1080), Vec2(720, 1280)));
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+TEST_F(CarLevel, TheWheelsRideOverABumpAndTheBodyRocksWhenHit) {
+    // The first bump lies some thirty metres up the road.
+    float highest = 0;
+    afterFrame = [&](double) { highest = std::max(highest, At("WheelFrontLeft").Position().y); };
+    Run(7);
+    afterFrame = {};
+    EXPECT_GT(highest, 0.55f + 0.15f) << "the wheel climbs the bump";
+    EXPECT_LT(highest, 0.55f + 0.4f);
+
+    float roll = 0;
+    afterFrame = [&](double) { roll = std::max(roll, std::abs(EulerAngles(At("Sway").LocalRotation()).z)); };
+    Car().GetHealthHandler().ApplyDamage(1);
+    Run(2);
+    afterFrame = {};
+    EXPECT_NEAR(roll, 5, 0.1f);
+    EXPECT_TRUE(IsSameRotation(At("Sway").LocalRotation(), kNoRotation));
+}
+
+TEST_F(CarLevel, AStoppedCarsTyresStandStill) {
+    Run(2);
+    Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+    Step();
+    const Quat tyre = At("WheelFrontLeft/Tyre").LocalRotation();
+    Run(1);
+    EXPECT_TRUE(IsSameRotation(At("WheelFrontLeft/Tyre").LocalRotation(), tyre));
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+TEST_F(CarLevel, TheDispatcherGrumblesAtHitsOnTheRoadButNotInAFight) {
+    const auto lineAfterAHit = [&] {
+        // Long enough for the line before and the pause after it.
+        Run(9);
+        EXPECT_FALSE(Find<SubtitleVisual>());
+        Car().GetHealthHandler().ApplyDamage(1);
+        Run(0.2f);
+        return static_cast<bool>(Find<SubtitleVisual>());
+    };
+    EXPECT_TRUE(lineAfterAHit());
+    Car().Self().Get<Animator>()->SetEnabled(false);
+    Car().StartFight(*At("Blockpost").Get<BlockpostHandler>(), FightPoints(3), At("Blockpost/RobotPart"));
+    EXPECT_FALSE(lineAfterAHit());
+}
+
+}  // namespace
+
+}  // namespace flushpoint

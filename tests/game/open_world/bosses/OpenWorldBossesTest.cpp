@@ -1,0 +1,161 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "game/open_world/bosses/BossFightHandler.h"
+#include "game/open_world/bosses/skull/GrobbelSkullPoisonArea.h"
+#include "game/open_world/car/CarAgentHandler.h"
+#include "support/Sandbox.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// A road with a parked car, for the shipped bosses to fight.
+constexpr const char* kRoad = R"(
+children:
+  Sounds: {components: {ClipHolder: {_clips: "*"}}}
+  Surface: {components: {NavMeshSurface: }}
+  Floor: {shape: block, size: [120, 1, 120], position: [0, -0.5, 0], solid: true, static: true, layer: Map}
+  Car:
+    position: [0, 0, 6]
+    layer: Player
+    components:
+      HealthHandler: {_startHealthAmount: 1000}
+      NavMeshAgent: {speed: 4, stopped: true}
+      BoxCollider: {size: [2.2, 1.6, 4], center: [0, 0.8, 0]}
+      RobotPartPickUpHandler:
+        _pickUpSpeed: 1
+        _pickupPoint: .
+        _pickupScaleSpeed: 1
+        _doorYRotationAngle: 90
+        _doorOpenSpeed: 90
+        _door: .
+        _agent: .
+        _yAnglePickupOffset: 0
+        _rotationSpeed: 90
+        _distanceForPickup: 1
+        _allowedPartPickupDistance: 1
+        _partYRotationPerSecond: 90
+        _pickupParticle: effects/hit
+      CarAgentHandler: {_agent: ., _routePoints: [/Car/Stay], _routeBackPoints: [/Car/Stay], _pickUpHandler: ., _healthHandler: .}
+    children:
+      Stay: {}
+)";
+
+class OpenWorldBosses : public ShippedSandbox {
+protected:
+    void PlayRoad(const std::string& more) { Play(Concat(kRoad, more)); }
+    CarAgentHandler& Car() { return Get<CarAgentHandler>("Car"); }
+    HealthHandler& CarHealth() { return Get<HealthHandler>("Car"); }
+    /// Hands the car to the boss, as its blockpost does.
+    BossFightHandler& Fight(std::string_view path) {
+        BossFightHandler& boss = Get<BossFightHandler>(path);
+        boss.Initialize(Car());
+        return boss;
+    }
+};
+
+TEST_F(OpenWorldBosses, TheKatanaSlashesWhatStandsInFrontAndFallsForGood) {
+    PlayRoad("  Katana: {extends: open_world/bosses/katana, rotation: [0, 90, 0]}");
+    Run(3);
+    EXPECT_EQ(CarHealth().GetHealth(), 1000) << "a boss waits for its blockpost";
+    BossFightHandler& boss = Fight("Katana");
+    ASSERT_TRUE(RunUntil([&] { return CarHealth().GetHealth() < 1000; }, 6));
+    EXPECT_EQ(CarHealth().GetHealth(), 1000 - 60);
+
+    // A car that stays back is never reached.
+    At("Car").SetPosition({0, 0, 30});
+    Run(8);
+    EXPECT_EQ(CarHealth().GetHealth(), 1000 - 60);
+    EXPECT_NEAR(EulerAngles(At("Katana").Rotation()).y, 0, 1);
+
+    Get<HealthHandler>("Katana").ApplyDamage(9999);
+    EXPECT_TRUE(boss.IsDead());
+    Run(2);
+    EXPECT_EQ(Get<Animator>("Katana/Model").StateName(), "Death");
+}
+
+TEST_F(OpenWorldBosses, TheSkullSpitsWhereTheCarStoodWhenItsAttackBegan) {
+    PlayRoad("  Skull: {extends: open_world/bosses/skull}");
+    Fight("Skull");
+    // Drive off the moment the boss rears back: the pool lands on the old spot and misses.
+    ASSERT_TRUE(RunUntil([&] { return Get<Animator>("Skull/Model").StateName() == "Attack"; }, 4));
+    At("Car").SetPosition({20, 0, 6});
+    ASSERT_TRUE(RunUntil([&] { return bool(Find<GrobbelSkullPoisonArea>()); }, 2));
+    EXPECT_LT(Distance(Find<GrobbelSkullPoisonArea>()->Position(), {0, 0, 6}), 0.2f);
+    Run(1.5f);
+    EXPECT_EQ(CarHealth().GetHealth(), 1000);
+
+    // A car parked in the next pool loses health at its pace until the pool dries up.
+    ASSERT_TRUE(RunUntil([&] { return CarHealth().GetHealth() < 1000; }, 10));
+    Run(6);
+    const int dried = CarHealth().GetHealth();
+    EXPECT_LE(dried, 1000 - 6 * 6);
+    // Its last pool dries up after its death, and no other comes.
+    Get<HealthHandler>("Skull").Kill();
+    Run(6);
+    const int last = CarHealth().GetHealth();
+    EXPECT_LE(last, dried);
+    Run(6);
+    EXPECT_EQ(CarHealth().GetHealth(), last);
+    EXPECT_FALSE(Find<GrobbelSkullPoisonArea>());
+}
+
+TEST_F(OpenWorldBosses, TheBathtubFiresAVolleyFromEveryRackAndDiesWithItsLastHead) {
+    PlayRoad("  Tub: {extends: open_world/bosses/bathtub, position: [0, 0, -14]}");
+    BossFightHandler& boss = Fight("Tub");
+    ASSERT_TRUE(RunUntil([&] { return CarHealth().GetHealth() < 1000; }, 10));
+    // The rocket aimed dead on always hits; the scattered ones may.
+    EXPECT_LE(CarHealth().GetHealth(), 1000 - 9);
+
+    Get<HealthHandler>("Tub/Head1").Kill();
+    Get<HealthHandler>("Tub/Head2").Kill();
+    Step();
+    EXPECT_FALSE(boss.IsDead());
+    Get<HealthHandler>("Tub/Head3").Kill();
+    Step();
+    EXPECT_TRUE(boss.IsDead());
+    EXPECT_TRUE(Get<HealthHandler>("Tub").IsDead());
+    Run(1.5f);
+    EXPECT_EQ(Get<Animator>("Tub/Head1/Model").StateName(), "Death");
+    EXPECT_EQ(Get<Animator>("Tub/Model").StateName(), "Death");
+}
+
+TEST_F(OpenWorldBosses, TheSuperBossOpensItsWeakSpotsAndADeadPartNeverKillsTheCar) {
+    PlayRoad(R"(
+  Last: {extends: open_world/bosses/super_third, position: [-12, 0, 130], rotation: [0, 180, 0]}
+  Lurker: {extends: open_world/bosses/super_second, position: [0, 0, -40]}
+)");
+    Collider& tankCore = Get<Collider>("Last/TankCore");
+    EXPECT_FALSE(tankCore.IsEnabled());
+
+    // The first box: beams, and the tank core opens for the turret.
+    At("Car").SetPosition({0, 0, 90});
+    ASSERT_TRUE(RunUntil([&] { return tankCore.IsEnabled(); }, 4));
+    EXPECT_FALSE(Get<Collider>("Last/HeadCore").IsEnabled());
+    EXPECT_FALSE(CarHealth().IsDead());
+    Get<HealthHandler>("Last/TankCore").Kill();
+    EXPECT_FALSE(tankCore.IsEnabled());
+    Run(2);
+    EXPECT_EQ(Get<Animator>("Last/Model").StateName(), "Death");
+
+    // The remaining boxes, and the lurker's box, do nothing once the parts are down.
+    Get<HealthHandler>("Lurker").Kill();
+    for (const float z : {104.0f, 118.0f, -30.0f}) {
+        At("Car").SetPosition({0, 0, z});
+        Run(3);
+    }
+    EXPECT_FALSE(CarHealth().IsDead());
+}
+
+TEST_F(OpenWorldBosses, TheLurkerCrushesACarThatDrivesIntoItsBoxOnce) {
+    PlayRoad("  Lurker: {extends: open_world/bosses/super_second, position: [0, 0, -4]}");
+    int deaths = 0;
+    CarHealth().OnDeath.Attach(&At("Car"), [&] { ++deaths; });
+    ASSERT_TRUE(RunUntil([&] { return deaths > 0; }, 3));
+    Run(6);
+    EXPECT_EQ(deaths, 1);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
