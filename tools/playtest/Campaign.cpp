@@ -133,7 +133,8 @@ Outcome Campaign::PlayScene(const std::function<void(const CampaignPlay&)>& play
         if (_lastScene.starts_with("Boss")) ++_bossesBeaten;
         if (_lastScene == kRobot) _robotWon = true;
     }
-    played({_lastScene, outcome, time.real - start, PlayerWallet::Instance->GetBalance(), Stats().GetLevel()});
+    played({_lastScene, outcome, time.real - start, PlayerWallet::Instance->GetBalance(), Stats().GetLevel(),
+            SkinsHandler::Instance->GetEquippedSkinID(), Stats().GetDamageLevel(), Stats().GetHealthLevel()});
     return outcome;
 }
 

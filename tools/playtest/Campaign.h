@@ -16,6 +16,9 @@ struct CampaignPlay {
     /// What the save holds once it is over.
     int chips = 0;
     int playerLevel = 0;
+    std::string hero;
+    int damageLevel = 0;
+    int healthLevel = 0;
 };
 
 /// A whole game from a fresh save, played as a player would: by taps and keys alone. It plays the route and its eight

@@ -115,8 +115,10 @@ int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
     const Outcome outcome = campaign.Run([&plays](const CampaignPlay& play) {
         ++plays;
         std::array<char, 160> line{};
-        std::snprintf(line.data(), line.size(), "%3d %-12s %-8s %7.1f s  chips %6d  level %3d", plays,
-                      play.scene.c_str(), NameOf(play.outcome), play.seconds, play.chips, play.playerLevel);
+        std::snprintf(line.data(), line.size(),
+                      "%3d %-13s %-7s %6.1f s  chips %5d  level %2d  %-13s damage %2d  health %2d", plays,
+                      play.scene.c_str(), NameOf(play.outcome), play.seconds, play.chips, play.playerLevel,
+                      play.hero.c_str(), play.damageLevel, play.healthLevel);
         std::cout << line.data() << std::endl;
     });
     nlohmann::ordered_json report{{"outcome", NameOf(outcome)},
