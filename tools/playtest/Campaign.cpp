@@ -151,9 +151,12 @@ bool Campaign::TapSoon(std::string_view path, float seconds) {
         if (hands.CanReach("CloseAdvert")) hands.Tap("CloseAdvert");
         return hands.CanReach(path);
     };
+    _unreached = path;
     if (!_game.RunUntil(reached, seconds)) return false;
     _game.Run(0.5f);
-    return _game.Tap(path);
+    if (!_game.Tap(path)) return false;
+    _unreached.clear();
+    return true;
 }
 
 bool Campaign::WaitForScene(const std::string& scene, float seconds) {

@@ -45,6 +45,8 @@ public:
     int PlaysForChips() const { return _playsForChips; }
     /// The scene that the campaign ended in.
     const std::string& LastScene() const { return _lastScene; }
+    /// The control that the campaign last waited for in vain, if it did.
+    const std::string& Unreached() const { return _unreached; }
 
 private:
     void GreetNewPlayer();
@@ -72,6 +74,7 @@ private:
     int _playsForChips = 0;
     bool _robotWon = false;
     std::string _lastScene;
+    std::string _unreached;
 };
 
 }  // namespace flushpoint

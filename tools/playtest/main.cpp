@@ -128,6 +128,7 @@ int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
                                   {"plays_for_chips", campaign.PlaysForChips()},
                                   {"seconds", Rounded(time.real - start)},
                                   {"errors", Log::ErrorCount()}};
+    if (outcome == Outcome::Timeout && !campaign.Unreached().empty()) report["unreached"] = campaign.Unreached();
     std::cout << report.dump() << '\n';
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
