@@ -16,8 +16,6 @@ private:
 
     Routine Spawn() {
         // A kill of the wreck raises the death again; one screen is enough.
-        if (_spawning) co_return;
-        _spawning = true;
         _player->OnDeath.Detach(this, &DeathCanvasInstantiatoropenWorld::Spawn);
         float t = 0;
         while (t < _delay) {
@@ -30,7 +28,6 @@ private:
     Prefab<> _deathCanvasPrefab;
     Ref<HealthHandler> _player;
     float _delay = 0;
-    bool _spawning = false;
 };
 
 REGISTER_COMPONENT(DeathCanvasInstantiatoropenWorld);
