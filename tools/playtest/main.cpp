@@ -208,7 +208,6 @@ int main(int argc, char** argv) try {
     if (*check) return ReportOnContent(contentFolder.empty() ? ProgramFolder() + "/content" : contentFolder);
 
     request.bot = bots.at(bot);
-    if (campaign) return ReportOnCampaign(request, campaignOptions);
     request.game.window = *ParseWindowSize(windowSize);
     request.game.timeServer = ParseEndpoint(timeServer);
     if (profile) request.game.prefs = ProfileFor(request.game.scene);
@@ -216,6 +215,7 @@ int main(int argc, char** argv) try {
         const std::size_t equals = pref.find('=');
         request.game.prefs[pref.substr(0, equals)] = ParsePreference(pref.substr(equals + 1));
     }
+    if (campaign) return ReportOnCampaign(request, campaignOptions);
     return ReportOnPlay(request);
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';
