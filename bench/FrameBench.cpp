@@ -25,6 +25,7 @@ void FrameOf10000Components(benchmark::State& state) {
     BenchScene scene("children: {}");
     for (int i = 0; i < kComponents; ++i) scene.GetWorld().CreateObject("Counter").Add<Counter<Component>>();
     std::vector<std::unique_ptr<BareStep>> bare;
+    bare.reserve(kComponents);
     for (int i = 0; i < kComponents; ++i) bare.push_back(std::make_unique<Counter<BareStep>>());
 
     // Hidden from the compiler, which would otherwise inline the only override and make no virtual calls at all.

@@ -19,7 +19,8 @@ protected:
         Uint32 bytes = 0;
         if (!SDL_LoadWAV(content.SoundFile(name).c_str(), &format, &samples, &bytes)) throw Fault(SDL_GetError());
         SDL_FreeWAV(samples);
-        return static_cast<float>(bytes) / (format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8);
+        const int bytesPerSecond = format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
+        return static_cast<float>(bytes) / static_cast<float>(bytesPerSecond);
     }
 };
 

@@ -33,6 +33,7 @@ protected:
 
     static std::vector<std::string> NamesOf(const std::vector<Collider*>& colliders) {
         std::vector<std::string> names;
+        names.reserve(colliders.size());
         for (const Collider* collider : colliders) names.push_back(collider->Self().Name());
         return names;
     }

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,31 @@ TEST_F(EnginePreferences, ValuesComeBackWithTheirTypeAndTheWrongTypeReadsAsTheDe
     EXPECT_EQ(save.All(), values);
     EXPECT_EQ(save.GetInt("Digits", 5), 5);
     EXPECT_EQ(save.GetString("Least", "none"), "none");
+}
+
+TEST_F(EnginePreferences, ValuesOfKindsTheGameNeverWritesReadAsNumbersInRangeOrAsText) {
+    SaveChips(1);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const char* odd =
+        "INSERT OR REPLACE INTO preferences VALUES ('Chips', 2.75), ('Huge', 99999999999), ('Least', -99999999999),"
+        "('Nothing', NULL), ('Bytes', x'00ff41'), ('Wide', 1e300)";
+    EXPECT_EQ(sqlite3_exec(database, odd, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    {
+        const Preferences save(file);
+        EXPECT_EQ(save.GetInt("Chips", -1), -1);
+        EXPECT_EQ(save.GetString("Chips", ""), "2.75");
+        EXPECT_EQ(save.GetInt("Huge"), INT32_MAX);
+        EXPECT_EQ(save.GetInt("Least"), INT32_MIN);
+        EXPECT_EQ(save.GetString("Nothing", "none"), "");
+        EXPECT_EQ(save.GetString("Bytes", ""), (std::string{'\0', '\xff', 'A'}));
+        EXPECT_EQ(save.GetInt("Wide", 5), 5);
+    }
+    // Written over, a key takes its new kind.
+    SaveChips(3);
+    EXPECT_EQ(Preferences(file).GetInt("Chips"), 3);
 }
 
 TEST_F(EnginePreferences, AKillInMidSaveKeepsEveryCommitWholeOrNotAtAll) {

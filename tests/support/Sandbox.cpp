@@ -3,7 +3,7 @@
 namespace flushpoint {
 
 std::string Sandbox::AddScene(const std::string& yaml) {
-    const std::string name = Concat("Sandbox", ++_scenesAdded);
+    std::string name = Concat("Sandbox", ++_scenesAdded);
     content.AddFile("scenes/" + name, yaml);
     return name;
 }

@@ -79,21 +79,26 @@ private:
     using Arguments = std::tuple<Args&...>;
 
     template <class Pointer, class Handler>
-    static Call Bind(Pointer owner, Handler handler) {
-        return [owner, handler]([[maybe_unused]] const void* packed) {
-            if constexpr (!std::is_member_function_pointer_v<Handler>) {
+    static Call Bind([[maybe_unused]] Pointer owner, Handler handler) {
+        // A plain handler does not need its owner, which only decides whether it is still called.
+        if constexpr (!std::is_member_function_pointer_v<Handler>) {
+            return [handler]([[maybe_unused]] const void* packed) {
                 if constexpr (std::is_invocable_v<Handler>) {
                     handler();
                 } else {
                     std::apply(handler, *static_cast<const Arguments*>(packed));
                 }
-            } else if constexpr (std::is_invocable_v<Handler, Pointer>) {
-                std::invoke(handler, owner);
-            } else {
-                std::apply([&](Args&... args) { std::invoke(handler, owner, args...); },
-                           *static_cast<const Arguments*>(packed));
-            }
-        };
+            };
+        } else {
+            return [owner, handler]([[maybe_unused]] const void* packed) {
+                if constexpr (std::is_invocable_v<Handler, Pointer>) {
+                    std::invoke(handler, owner);
+                } else {
+                    std::apply([&](Args&... args) { std::invoke(handler, owner, args...); },
+                               *static_cast<const Arguments*>(packed));
+                }
+            };
+        }
     }
 };
 

@@ -11,7 +11,6 @@ namespace flushpoint {
 
 namespace {
 
-constexpr int kSamples = 4;
 // How many degrees from the sun its haze reaches.
 constexpr float kSunHaze = 24;
 
@@ -21,13 +20,13 @@ struct Screen::Passes {
     ShapePass shapes;
     SpriteBatch sprites;
     InterfacePass interface;
-    /// By whether they draw the sun and the stars.
-    std::map<std::pair<bool, bool>, GlProgram> skies;
+    /// By whether they draw the sun and the stars, and smooth a picture drawn over them.
+    std::map<std::tuple<bool, bool, bool>, GlProgram> skies;
     GlVertexArray noVertices;
     Environment plainAir;
 
     GlFramebuffer sceneTarget;
-    GlRenderbuffer sceneColor;
+    GlTexture sceneColor;
     GlRenderbuffer sceneDepth;
     glm::ivec2 size{0};
 
@@ -35,24 +34,27 @@ struct Screen::Passes {
         if (newSize == size) return;
         size = newSize;
         glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
-        const auto attach = [this](GLuint buffer, GLenum format, GLenum place) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
-        };
-        attach(sceneColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(sceneDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        sceneColor = GlTexture();
+        BindSmooth(sceneColor);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     }
 
-    void DrawSky(const View& view) {
+    /// Either fills what the scene left empty, or lays the sky under the scene in `sceneColor` as it copies it over.
+    void DrawSky(const View& view, bool underScene) {
         const float tangent = std::tan(glm::radians(view.camera.fieldOfView) / 2);
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
         const float toCorner = glm::degrees(std::atan(tangent * std::hypot(aspect, 1.0f)));
         const bool sun = Angle(view.rotation * kForward, view.toSun) < toCorner + kSunHaze;
         const bool stars = view.air.stars > 0;
-        const std::initializer_list<const char*> switches{sun ? "SUN" : "NO_SUN", stars ? "STARS" : "NO_STARS"};
+        const std::initializer_list<const char*> switches{sun ? "SUN" : "NO_SUN", stars ? "STARS" : "NO_STARS",
+                                                          underScene ? "SMOOTH" : "SKY_ONLY"};
         const GlProgram& sky =
-            skies.try_emplace({sun, stars}, Shaders::kSkyVertex, Shaders::kSkyFragment, switches).first->second;
+            skies.try_emplace({sun, stars, underScene}, Shaders::kSkyVertex, Shaders::kSkyFragment, switches)
+                .first->second;
         sky.Use();
         sky.Set("toDirection", Compose(kZero, view.rotation, {tangent * aspect, tangent, 1}));
         sky.Set("zenith", view.air.zenith.rgb);
@@ -60,6 +62,10 @@ struct Screen::Passes {
         sky.Set("toSun", view.toSun);
         sky.Set("sunColor", view.air.sun.rgb);
         sky.Set("stars", view.air.stars);
+        if (underScene) {
+            sky.Set("texel", 1.0f / Vec2(size));
+            glBindTexture(GL_TEXTURE_2D, sceneColor);
+        }
         glBindVertexArray(noVertices);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
@@ -72,14 +78,15 @@ struct Screen::Passes {
         glFrontFace(GL_CW);
         shapes.Prepare(world, view, highQuality);
 
-        // Only a scene with smoothed edges needs to be drawn aside and copied over.
+        // Only a scene with smoothed edges needs to be drawn aside and copied over. It is drawn on nothing, and the
+        // sky goes under it as it is copied: premultiplied colours lay over the sky alike before or after.
         glBindFramebuffer(GL_FRAMEBUFFER, highQuality ? GLuint{sceneTarget} : 0);
         glViewport(0, 0, size.x, size.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(highQuality ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
         shapes.DrawOpaque(view);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
-        DrawSky(view);
+        if (!highQuality) DrawSky(view, false);
 
         glEnable(GL_BLEND);
         glEnable(GL_CULL_FACE);
@@ -90,8 +97,11 @@ struct Screen::Passes {
         const int triangles = shapes.Triangles() + sprites.Flush();
 
         if (!highQuality) return triangles;
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Smoothing the finished picture costs a software rasteriser a fraction of what multisampling does.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        DrawSky(view, true);
         return triangles;
     }
 };

@@ -117,21 +117,26 @@ void main() {
 const char* const kSkyVertex = R"(
 uniform mat4 toDirection;
 out vec3 direction;
+out vec2 place;
 
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     gl_Position = vec4(corner, 0.99999, 1.0);
     direction = (toDirection * vec4(corner, 1.0, 0.0)).xyz;
+    place = corner * 0.5 + 0.5;
 }
 )";
 
+// With SMOOTH, it copies a picture drawn on nothing to the screen and lays the sky under it, smoothing the picture's
+// edges on the way: it blurs along the edges that it finds, so that stairs of pixels become slopes, and leaves the
+// rest sharp. Whole pixels are read where they can be, for a software rasteriser filters slowly.
 const char* const kSkyFragment = R"(
 uniform vec3 zenith, horizon, toSun, sunColor;
 uniform float stars;
 in vec3 direction;
 out vec4 result;
 
-void main() {
+vec3 SkyColor() {
     vec3 way = normalize(direction);
     float low = 1.0 - clamp(way.y * 1.7, 0.0, 1.0);
     vec3 color = mix(zenith, horizon, low * low);
@@ -147,8 +152,48 @@ void main() {
     float luck = fract(chance.x * chance.y);
     color += stars * step(0.965, luck) * max(1.0 - length(fract(grid) - 0.5) * 7.0, 0.0) * (1.0 - low * low) * 2.0;
 #endif
-    result = vec4(color, 1.0);
+    return color;
 }
+
+#ifndef SMOOTH
+void main() { result = vec4(SkyColor(), 1.0); }
+#else
+uniform sampler2D scene;
+uniform vec2 texel;
+in vec2 place;
+vec3 sky;
+
+// The sky changes too little from one pixel to the next to be worked out for each that is read.
+vec3 OverSky(vec4 color) { return color.rgb + sky * (1.0 - color.a); }
+vec3 Pixel(ivec2 step) {
+    ivec2 at = clamp(ivec2(gl_FragCoord.xy) + step, ivec2(0), textureSize(scene, 0) - 1);
+    return OverSky(texelFetch(scene, at, 0));
+}
+vec3 Along(vec2 step) { return OverSky(textureLod(scene, place + step * texel, 0.0)); }
+float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+
+void main() {
+    sky = SkyColor();
+    vec3 middle = Pixel(ivec2(0));
+    float here = Brightness(middle);
+    float lowerLeft = Brightness(Pixel(ivec2(-1, -1)));
+    float upperRight = Brightness(Pixel(ivec2(1, 1)));
+    float lowerRight = Brightness(Pixel(ivec2(1, -1)));
+    float upperLeft = Brightness(Pixel(ivec2(-1, 1)));
+    float least = min(here, min(min(lowerLeft, upperRight), min(lowerRight, upperLeft)));
+    float most = max(here, max(max(lowerLeft, upperRight), max(lowerRight, upperLeft)));
+
+    // Across the change in brightness, turned a quarter: along the edge, in pixels.
+    vec2 along = vec2(lowerLeft + lowerRight - upperLeft - upperRight, lowerLeft + upperLeft - lowerRight - upperRight);
+    float dim = max((lowerLeft + upperRight + lowerRight + upperLeft) * 0.03, 0.008);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + dim), -6.0, 6.0);
+    vec3 smoothed = 0.5 * middle + 0.25 * (Along(-along * 0.5) + Along(along * 0.5));
+    float smoothedBrightness = Brightness(smoothed);
+    // What goes beyond its neighbours was blurred across an edge, not along it; faint changes are shading.
+    bool edge = most - least > max(0.06, most * 0.12) && smoothedBrightness >= least && smoothedBrightness <= most;
+    result = vec4(edge ? smoothed : middle, 1.0);
+}
+#endif
 )";
 
 const char* const kSpriteVertex = R"(

@@ -64,7 +64,8 @@ void ShapePass::MergeScenery(const Roster& scenery, float chunkSize) {
 
     _chunks.clear();
     for (auto& [cell, renderers] : cells) {
-        std::ranges::stable_partition(renderers, [](const MeshRenderer* each) { return CastsShadow(*each); });
+        std::stable_partition(renderers.begin(), renderers.end(),
+                              [](const MeshRenderer* each) { return CastsShadow(*each); });
         Chunk& chunk = _chunks.emplace_back();
         chunk.bounds = renderers.front()->WorldBounds();
         std::vector<MergedVertex> vertices;

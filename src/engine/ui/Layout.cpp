@@ -48,7 +48,8 @@ private:
         placement.control = nullptr;
         for (const auto& component : placement.object->Components()) {
             if (!component->IsLive()) continue;
-            const std::type_info& type = typeid(*component);
+            const Component& each = *component;
+            const std::type_info& type = typeid(each);
             if (type == typeid(Image)) {
                 placement.image = static_cast<Image*>(component.get());
             } else if (type == typeid(Label)) {

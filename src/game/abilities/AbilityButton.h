@@ -18,7 +18,6 @@ public:
     static void Describe(Type<AbilityButton>& type);
 
     bool IsReady() const { return !_onCooldown; }
-    Button& GetButton() const { return *_button; }
 
 protected:
     /// Does nothing while the hero is busy or the button is cooling.

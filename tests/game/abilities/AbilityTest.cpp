@@ -207,7 +207,7 @@ TEST_F(HeroAbilities, ButtonsRefuseWhileTheHeroIsBusyOrNobodyIsNear) {
                                                                  {"PumpkinAgent", "FirstAbility", false},
                                                                  {"PumpkinAgent", "SecondAbility", false},
                                                                  {"Moxen", "SecondAbility", false}}) {
-        SCOPED_TRACE(skin + " " + button);
+        SCOPED_TRACE(Concat(skin, " ", button));
         Enter(skin, 1);
         _toilets[0]->GetHealthHandler().Kill();
         ASSERT_TRUE(RunUntil([&] { return Find<RouteMovementHandler>()->IsMoving(); }, 2));
@@ -222,7 +222,7 @@ TEST_F(HeroAbilities, AClipLetsTheHeroGoWhenItIsGrabbedOrWalksOn) {
                                                           {"Moxen", "SecondAbility"},
                                                           {"PumpkinAgent", "FirstAbility"},
                                                           {"PumpkinAgent", "SecondAbility"}}) {
-        SCOPED_TRACE(skin + " " + button);
+        SCOPED_TRACE(Concat(skin, " ", button));
         Enter(skin, 1);
         ASSERT_TRUE(Tap(button));
         ASSERT_TRUE(Combat().IsAttacking());
@@ -241,7 +241,7 @@ TEST_F(HeroAbilities, AClipLetsTheHeroGoWhenItIsGrabbedOrWalksOn) {
                                                           {"SpeakerTitan2", "FirstAbility"},
                                                           {"SpeakerTitan2", "SecondAbility"},
                                                           {"Moxen", "SecondAbility"}}) {
-        SCOPED_TRACE(skin + " " + button);
+        SCOPED_TRACE(Concat(skin, " ", button));
         Enter(skin, 1);
         if (skin == "Moxen") FixLuck(0.3f);
         ASSERT_TRUE(Tap(button));
@@ -315,16 +315,20 @@ TEST_F(HeroAbilities, TheDeathCloudPassesOverACorpseAndKillsTheLivingBehindIt) {
 
 TEST_F(HeroAbilities, WhatFliesAtAToiletThatIsTakenAwayGoesToo) {
     // Three knives that would have killed one toilet, and a pumpkin that goes without bursting.
-    for (const auto& [skin, missile, count] : std::vector<std::tuple<std::string, std::string, int>>{
-             {"SpeakerWoman", "SpeakerWomanKnifeBehaviour", 3}, {"PumpkinAgent", "PumkingSpellHandler", 1}}) {
-        SCOPED_TRACE(skin);
-        Enter(skin);
+    struct Throw {
+        std::string skin, missile;
+        int count;
+    };
+    for (const Throw& each : std::vector<Throw>{{"SpeakerWoman", "SpeakerWomanKnifeBehaviour", 3},
+                                                {"PumpkinAgent", "PumkingSpellHandler", 1}}) {
+        SCOPED_TRACE(each.skin);
+        Enter(each.skin);
         LineUp();
         ASSERT_TRUE(Tap("FirstAbility"));
-        ASSERT_TRUE(RunUntil([&] { return CountOf(missile) == count; }, 1));
+        ASSERT_TRUE(RunUntil([&] { return CountOf(each.missile) == each.count; }, 1));
         Combat().GetCurrentEnemy()->Self().Destroy();
         Run(2);
-        EXPECT_EQ(CountOf(missile), 0);
+        EXPECT_EQ(CountOf(each.missile), 0);
         EXPECT_EQ(Hurt(), 40);
     }
 

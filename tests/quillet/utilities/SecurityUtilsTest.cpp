@@ -39,6 +39,15 @@ TEST(SecurityUtils, AWrongKeyGivesWrongTextAndNoError) {
     EXPECT_NE(SecurityUtils::DecryptString(SecurityUtils::EncryptString(text, "right"), "wrong"), text);
 }
 
+TEST(SecurityUtils, MalformedTextComesBackWithTheReplacementCharacter) {
+    const std::string malformed =
+        "a\xFF"
+        "b\xE2\x82";
+    EXPECT_EQ(SecurityUtils::DecryptString(SecurityUtils::EncryptString(malformed, "key"), "key"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
+}
+
 TEST(SecurityUtils, RefusesBadInput) {
     const std::string fifteenBytes(20, 'A');
     for (const char* ending : {"AA", "AA=", "A*==", "AA==AAAA", "AAé"}) {

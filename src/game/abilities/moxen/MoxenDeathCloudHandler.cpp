@@ -9,12 +9,12 @@ public:
         type.Field("_boxCast", &MoxenDeathCloudHandler::_boxCast);
         type.Field("_deathParticle", &MoxenDeathCloudHandler::_deathParticle);
         type.Field("_particleOffset", &MoxenDeathCloudHandler::_particleOffset);
-        type.Field("_LayerCast", &MoxenDeathCloudHandler::_LayerCast);
+        type.Field("_LayerCast", &MoxenDeathCloudHandler::_layerCast);
     }
 
 private:
     void WhenStarted() override {
-        for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _LayerCast))) {
+        for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _layerCast))) {
             if (victim->IsDead()) continue;
             victim->Kill();
             Instantiate(_deathParticle, victim->Position() + _particleOffset);
@@ -24,7 +24,7 @@ private:
     Ref<BoxCollider> _boxCast;
     Prefab<> _deathParticle;
     Vec3 _particleOffset{0};
-    LayerMask _LayerCast;
+    LayerMask _layerCast;
 };
 
 REGISTER_COMPONENT(MoxenDeathCloudHandler);

@@ -9,7 +9,7 @@ class MoxenPunchHand : public MoxenHand {
 public:
     static void Describe(Type<MoxenPunchHand>& type) {
         type.Field("_boxCast", &MoxenPunchHand::_boxCast);
-        type.Field("_LayerCast", &MoxenPunchHand::_LayerCast);
+        type.Field("_LayerCast", &MoxenPunchHand::_layerCast);
         type.Field("_yScale", &MoxenPunchHand::_yScale);
         type.Field("_punchParticle", &MoxenPunchHand::_punchParticle);
         type.Method("Punch", &MoxenPunchHand::Punch);
@@ -24,7 +24,7 @@ private:
     void Punch() {
         Instantiate(_punchParticle, Position());
         SoundService::PlaySound("MoxenHand_kick");
-        for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _LayerCast))) {
+        for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _layerCast))) {
             victim->Kill();
             const Vec3 scale = victim->Self().LocalScale();
             victim->Self().SetLocalScale({scale.x, _yScale, scale.z});
@@ -34,7 +34,7 @@ private:
     void DestroySelf() { Self().Destroy(); }
 
     Ref<BoxCollider> _boxCast;
-    LayerMask _LayerCast;
+    LayerMask _layerCast;
     float _yScale = 0;
     Prefab<> _punchParticle;
 };

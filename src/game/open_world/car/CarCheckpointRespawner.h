@@ -12,7 +12,6 @@ public:
     static void Describe(Type<CarCheckpointRespawner>&) {}
 
     void Respawn() { _respawn = true; }
-    bool IsRespawnPending() const { return _respawn; }
 
 private:
     void WhenStarted() override;

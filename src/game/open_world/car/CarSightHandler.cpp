@@ -16,8 +16,6 @@ public:
         type.Field("_gizmosRadius", &CarSightHandler::_gizmosRadius);
     }
 
-    Vec3 GetHitPoint() const { return _hiPoint; }
-
 private:
     void WhenStarted() override { _mainCamera = Camera::Main(GetWorld()); }
 

@@ -1,7 +1,7 @@
 #include "game/services/progression/PlayerStatsHandler.h"
 
+#include "engine/platform/Preferences.h"
 #include "game/common/LevelScaling.h"
-#include "game/services/progression/Counter.h"
 #include "game/services/skins/SkinsHandler.h"
 
 namespace flushpoint {
@@ -9,6 +9,16 @@ namespace flushpoint {
 namespace {
 
 int Buffed(int value, float buff) { return SaturatingAdd(value, Truncate(buff * static_cast<float>(value))); }
+
+/// Levels only ever count up from 0: a save that says less is read as a fresh start, not as a hero who is worse.
+int StoredLevel(const Preferences& preferences, const std::string& key) { return std::max(0, preferences.GetInt(key)); }
+
+/// One level up from what is read, so that a purchase always shows.
+int RaiseLevel(Preferences& preferences, const std::string& key) {
+    const int level = SaturatingAdd(StoredLevel(preferences, key), 1);
+    preferences.Set(key, level);
+    return level;
+}
 
 }  // namespace
 
@@ -29,20 +39,20 @@ void PlayerStatsHandler::WhenDisabled() {
     if (Instance.Get() == this) GetPreferences().Flush();
 }
 
-int PlayerStatsHandler::GetLevel() const { return GetPreferences().GetInt(_playerLevelKey); }
+int PlayerStatsHandler::GetLevel() const { return StoredLevel(GetPreferences(), _playerLevelKey); }
 
-int PlayerStatsHandler::GetDamageLevel() const { return GetPreferences().GetInt(_playerDamageLevelKey); }
+int PlayerStatsHandler::GetDamageLevel() const { return StoredLevel(GetPreferences(), _playerDamageLevelKey); }
 
-int PlayerStatsHandler::GetHealthLevel() const { return GetPreferences().GetInt(_playerHealthLevelKey); }
+int PlayerStatsHandler::GetHealthLevel() const { return StoredLevel(GetPreferences(), _playerHealthLevelKey); }
 
-void PlayerStatsHandler::UpgradeLevel() { OnLevelUpgrade.Raise(AddToStored(GetPreferences(), _playerLevelKey, 1)); }
+void PlayerStatsHandler::UpgradeLevel() { OnLevelUpgrade.Raise(RaiseLevel(GetPreferences(), _playerLevelKey)); }
 
 void PlayerStatsHandler::UpgradeDamage() {
-    OnLevelDamageUpgrade.Raise(AddToStored(GetPreferences(), _playerDamageLevelKey, 1));
+    OnLevelDamageUpgrade.Raise(RaiseLevel(GetPreferences(), _playerDamageLevelKey));
 }
 
 void PlayerStatsHandler::UpgradeHealth() {
-    OnLevelHealthUpgrade.Raise(AddToStored(GetPreferences(), _playerHealthLevelKey, 1));
+    OnLevelHealthUpgrade.Raise(RaiseLevel(GetPreferences(), _playerHealthLevelKey));
 }
 
 int PlayerStatsHandler::LevelDamageValue(int value) const {

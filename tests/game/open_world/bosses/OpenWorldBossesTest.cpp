@@ -59,8 +59,18 @@ TEST_F(OpenWorldBosses, TheKatanaSlashesWhatStandsInFrontAndFallsForGood) {
     Run(3);
     EXPECT_EQ(CarHealth().GetHealth(), 1000) << "a boss waits for its blockpost";
     BossFightHandler& boss = Fight("Katana");
+    // Its eyes glare for as long as the slash runs, beside the slash's own clip.
+    const Animator& glare = Get<Animator>("Katana/Model/Body/Neck/Head");
+    EXPECT_EQ(glare.StateName(), "Watching");
+    ASSERT_TRUE(RunUntil([&] { return boss.GetAttacking(); }, 4));
+    Run(0.1F);
+    EXPECT_EQ(glare.StateName(), "Glaring");
+    EXPECT_EQ(Get<Animator>("Katana/Model").StateName(), "Attack");
     ASSERT_TRUE(RunUntil([&] { return CarHealth().GetHealth() < 1000; }, 6));
     EXPECT_EQ(CarHealth().GetHealth(), 1000 - 60);
+    ASSERT_TRUE(RunUntil([&] { return !boss.GetAttacking(); }, 2));
+    Run(0.1F);
+    EXPECT_EQ(glare.StateName(), "Watching");
 
     // A car that stays back is never reached.
     At("Car").SetPosition({0, 0, 30});
@@ -72,6 +82,7 @@ TEST_F(OpenWorldBosses, TheKatanaSlashesWhatStandsInFrontAndFallsForGood) {
     EXPECT_TRUE(boss.IsDead());
     Run(2);
     EXPECT_EQ(Get<Animator>("Katana/Model").StateName(), "Death");
+    EXPECT_EQ(glare.StateName(), "Dull");
 }
 
 TEST_F(OpenWorldBosses, TheSkullSpitsWhereTheCarStoodWhenItsAttackBegan) {

@@ -158,6 +158,25 @@ children:
     EXPECT_NEAR(Distance(At("Pack/Member3").Position(), {10, 0, 10}), 0, 1e-4f);
 }
 
+TEST_F(OpenWorldCharacters, AChaserRunsAfterTheCarWhereverItGoesAndStopsForGoodWhenFlushed) {
+    PlayYard(R"(
+  Car: {position: [0, 0, 20], layer: Player, components: {BoxCollider: {size: [2, 1.5, 4], center: [0, 0.75, 0]}}}
+  Chaser: {extends: open_world/characters/chaser, components: {SimpleNavMeshTarget: {_target: /Car}}}
+)");
+    ASSERT_TRUE(RunUntil([&] { return Distance(At("Chaser").Position(), At("Car").Position()) < 3; }, 8));
+    At("Car").SetPosition({-20, 0, -10});
+    ASSERT_TRUE(RunUntil([&] { return Distance(At("Chaser").Position(), At("Car").Position()) < 3; }, 12));
+
+    Health("Chaser").Kill();
+    At("Car").SetPosition({20, 0, -10});
+    const Vec3 fallen = At("Chaser").Position();
+    Run(0.5F);
+    EXPECT_LT(Distance(At("Chaser").Position(), fallen), 0.3F) << "a dead chaser stays where it fell";
+    EXPECT_EQ(Get<Animator>("Chaser/Model").StateName(), "Death");
+    EXPECT_TRUE(RunUntil([&] { return GetWorld().Top().Find("Chaser") == nullptr; }, 3))
+        << "its flushing clip takes it away";
+}
+
 }  // namespace
 
 }  // namespace flushpoint

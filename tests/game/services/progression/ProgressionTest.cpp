@@ -95,6 +95,19 @@ TEST(Stats, UpgradesCountOnAndStopAtTheLimit) {
     EXPECT_GT(stats.GetLeveledHealth(), 0);
 }
 
+TEST(Stats, ALevelBelowZeroReadsAsAFreshStartAndAnUpgradeCountsOnFromThere) {
+    HeadlessGame game({.prefs = {{kLevel, -1}, {kDamageLevel, -3}, {kHealthLevel, INT_MIN}}});
+    PlayerStatsHandler& stats = *PlayerStatsHandler::Instance;
+    EXPECT_EQ(stats.GetLevel(), 0);
+    EXPECT_EQ(stats.GetLeveledDamage(), 10);
+    EXPECT_EQ(stats.GetLeveledHealth(), 100);
+    stats.UpgradeHealth();
+    stats.UpgradeLevel();
+    EXPECT_EQ(stats.GetHealthLevel(), 1);
+    EXPECT_EQ(stats.GetLevel(), 1);
+    EXPECT_EQ(stats.GetDamageLevel(), 0);
+}
+
 /// Plays the next level from the menu, as the play button does, and gives the scene that came.
 std::string NextScene(const SavedValues& prefs) {
     HeadlessGame game({.prefs = prefs});

@@ -80,6 +80,16 @@ TEST_F(Voice, AnUnknownLineIsReportedAndDropped) {
     EXPECT_TRUE(Find<SubtitleVisual>());
 }
 
+TEST_F(Voice, ALineSaidAsTheSceneChangesStaysOnScreenUntilItIsOver) {
+    VoiceActPlayer::Instance->Play("voice_city");
+    Run(1);
+    GetWorld().LoadScene("Skins");
+    ASSERT_TRUE(LoadsScene("Skins"));
+    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u) << "the voice goes on, so its line does";
+    ASSERT_TRUE(RunUntil([&] { return Line() == Text("voice.city"); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 4)) << "it leaves by itself when it is over";
+}
+
 }  // namespace
 
 }  // namespace flushpoint

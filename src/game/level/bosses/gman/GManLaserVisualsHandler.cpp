@@ -14,17 +14,27 @@ void GManLaserVisualsHandler::Describe(Type<GManLaserVisualsHandler>& type) {
     type.Method("SetLaserActive", &GManLaserVisualsHandler::SetLaserActive);
 }
 
+void GManLaserVisualsHandler::SetLaserActive(bool active) {
+    _laserEnabled = active;
+    if (active) return;
+    // Switched off at once and then left alone: the sparks go with the model at the end of the boss's death.
+    for (LineRenderer* beam : {&*_laser1, &*_laser2}) beam->SetEnabled(false);
+    for (Object* spark : {&*_spark1, &*_spark2}) spark->SetActive(false);
+    _hit->SetActive(false);
+}
+
 void GManLaserVisualsHandler::EachFrame() {
+    if (!_laserEnabled) return;
     Show(*_laser1, *_spark1);
     Show(*_laser2, *_spark2);
     _hit->SetPosition(_laser1->points.at(1) + _hitOffset);
-    _hit->SetActive(_laserEnabled);
+    _hit->SetActive(true);
 }
 
-void GManLaserVisualsHandler::Show(LineRenderer& beam, Object& spark) const {
-    beam.SetEnabled(_laserEnabled);
+void GManLaserVisualsHandler::Show(LineRenderer& beam, Object& spark) {
+    beam.SetEnabled(true);
     spark.SetRotation(LookRotation(beam.points.at(1) - beam.points.at(0), spark.Up()));
-    spark.SetActive(_laserEnabled);
+    spark.SetActive(true);
 }
 
 }  // namespace flushpoint

@@ -9,11 +9,11 @@ class GManLaserVisualsHandler : public Component {
 public:
     static void Describe(Type<GManLaserVisualsHandler>& type);
 
-    void SetLaserActive(bool active) { _laserEnabled = active; }
+    void SetLaserActive(bool active);
 
 private:
     void EachFrame() override;
-    void Show(LineRenderer& beam, Object& spark) const;
+    static void Show(LineRenderer& beam, Object& spark);
 
     Ref<Object> _spark1;
     Ref<Object> _spark2;

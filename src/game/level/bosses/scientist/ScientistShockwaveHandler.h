@@ -12,7 +12,6 @@ public:
     static void Describe(Type<ScientistShockwaveHandler>& type);
 
     void StartShockwaveAttack();
-    float GetDistanceToDamage() const { return _distanceToDamage; }
 
 private:
     void WhenStarted() override { _player = _combatHandler->GetPlayer(); }

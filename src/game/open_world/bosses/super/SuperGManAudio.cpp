@@ -7,12 +7,12 @@ class SuperGManAudio : public Component {
 public:
     static void Describe(Type<SuperGManAudio>& type) {
         using Self = SuperGManAudio;
-        type.Field("_GManBridgeClipName", &Self::_GManBridgeClipName);
-        type.Field("_GManDisappearClipName", &Self::_GManDisappearClipName);
-        type.Field("_GManFlyEndClipName", &Self::_GManFlyEndClipName);
-        type.Field("_GManGlassBrokenClipName", &Self::_GManGlassBrokenClipName);
-        type.Field("_GManLefClipName", &Self::_GManLefClipName);
-        type.Field("_GManStartClipName", &Self::_GManStartClipName);
+        type.Field("_GManBridgeClipName", &Self::_gManBridgeClipName);
+        type.Field("_GManDisappearClipName", &Self::_gManDisappearClipName);
+        type.Field("_GManFlyEndClipName", &Self::_gManFlyEndClipName);
+        type.Field("_GManGlassBrokenClipName", &Self::_gManGlassBrokenClipName);
+        type.Field("_GManLefClipName", &Self::_gManLefClipName);
+        type.Field("_GManStartClipName", &Self::_gManStartClipName);
         type.Method("PlayGManBridgeClip", &Self::PlayGManBridgeClip);
         type.Method("PlayGManDisappearClip", &Self::PlayGManDisappearClip);
         type.Method("PlayGManFlyEndClip", &Self::PlayGManFlyEndClip);
@@ -22,19 +22,19 @@ public:
     }
 
 private:
-    void PlayGManBridgeClip() { SoundService::PlaySound(_GManBridgeClipName); }
-    void PlayGManDisappearClip() { SoundService::PlaySound(_GManDisappearClipName); }
-    void PlayGManFlyEndClip() { SoundService::PlaySound(_GManFlyEndClipName); }
-    void PlayGManGlassBrokenClip() { SoundService::PlaySound(_GManGlassBrokenClipName); }
-    void PlayGManLefClip() { SoundService::PlaySound(_GManLefClipName); }
-    void PlayGManStartClip() { SoundService::PlaySound(_GManStartClipName); }
+    void PlayGManBridgeClip() { SoundService::PlaySound(_gManBridgeClipName); }
+    void PlayGManDisappearClip() { SoundService::PlaySound(_gManDisappearClipName); }
+    void PlayGManFlyEndClip() { SoundService::PlaySound(_gManFlyEndClipName); }
+    void PlayGManGlassBrokenClip() { SoundService::PlaySound(_gManGlassBrokenClipName); }
+    void PlayGManLefClip() { SoundService::PlaySound(_gManLefClipName); }
+    void PlayGManStartClip() { SoundService::PlaySound(_gManStartClipName); }
 
-    SoundName _GManBridgeClipName;
-    SoundName _GManDisappearClipName;
-    SoundName _GManFlyEndClipName;
-    SoundName _GManGlassBrokenClipName;
-    SoundName _GManLefClipName;
-    SoundName _GManStartClipName;
+    SoundName _gManBridgeClipName;
+    SoundName _gManDisappearClipName;
+    SoundName _gManFlyEndClipName;
+    SoundName _gManGlassBrokenClipName;
+    SoundName _gManLefClipName;
+    SoundName _gManStartClipName;
 };
 
 REGISTER_COMPONENT(SuperGManAudio);
