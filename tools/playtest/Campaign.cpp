@@ -1,8 +1,5 @@
 #include "playtest/Campaign.h"
 
-#include <numeric>
-#include <ranges>
-
 #include "game/services/garage/GarageLevelsHandler.h"
 #include "game/services/progression/PlayerStatsHandler.h"
 #include "game/services/progression/PlayerWallet.h"
@@ -87,10 +84,11 @@ int Campaign::Spendable() const { return PlayerWallet::Instance->GetBalance() - 
 
 int Campaign::PriceOfRoadsLeft() {
     const GarageLevelsHandler& garage = *GarageLevelsHandler::Instance;
-    const auto unpaid =
-        garage.GetLevels() | std::views::drop(garage.GetPassedLevelsCount() + (garage.IsCurrentLevelPaid() ? 1 : 0));
-    return std::accumulate(unpaid.begin(), unpaid.end(), 0,
-                           [](int sum, const GarageLevel& level) { return sum + level.Price; });
+    const std::vector<GarageLevel>& levels = garage.GetLevels();
+    const int firstUnpaid = garage.GetPassedLevelsCount() + (garage.IsCurrentLevelPaid() ? 1 : 0);
+    int price = 0;
+    for (int level = firstUnpaid; level < std::ssize(levels); ++level) price += levels[level].Price;
+    return price;
 }
 
 /// Pays for the hero in the shop and puts it on in the heroes' screen.
