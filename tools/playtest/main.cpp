@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/platform/Network.h"
+#include "playtest/Campaign.h"
 #include "playtest/ContentCheck.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Photographer.h"
@@ -102,6 +103,36 @@ int ReportOnPlay(const Request& request) {
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// A line for each play, then the JSON report of the whole game.
+int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
+    GameOptions game = request.game;
+    game.scene = "MainMenu";
+    HeadlessGame headless(game);
+    Campaign campaign(headless, options);
+    const Time& time = headless.GetWorld().GetTime();
+    const double start = time.real;
+    int plays = 0;
+    const Outcome outcome = campaign.Run([&plays](const CampaignPlay& play) {
+        ++plays;
+        std::array<char, 160> line{};
+        std::snprintf(line.data(), line.size(),
+                      "%3d %-13s %-7s %6.1f s  chips %5d  level %2d  %-13s damage %2d  health %2d", plays,
+                      play.scene.c_str(), NameOf(play.outcome), play.seconds, play.chips, play.playerLevel,
+                      play.hero.c_str(), play.damageLevel, play.healthLevel);
+        std::cout << line.data() << std::endl;
+    });
+    nlohmann::ordered_json report{{"outcome", NameOf(outcome)},
+                                  {"scene", campaign.LastScene()},
+                                  {"plays", plays},
+                                  {"most_tries", campaign.MostTries()},
+                                  {"plays_for_chips", campaign.PlaysForChips()},
+                                  {"seconds", Rounded(time.real - start)},
+                                  {"errors", Log::ErrorCount()}};
+    if (outcome == Outcome::Timeout && !campaign.Unreached().empty()) report["unreached"] = campaign.Unreached();
+    std::cout << report.dump() << '\n';
+    return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 bool IsLoopback(const std::optional<Endpoint>& server) {
     return server && (server->host == "127.0.0.1" || server->host == "localhost" || server->host == "::1");
 }
@@ -119,11 +150,15 @@ int main(int argc, char** argv) try {
     bool list = false;
     bool profile = false;
     bool verbose = false;
+    bool campaign = false;
+    Campaign::Options campaignOptions;
 
     CLI::App options("Plays Flushpoint without a window, faster than real time.", "playtest");
     CLI::App& task = *options.add_option_group("Task")->require_option(1);
     task.add_option("--scene", request.game.scene, "Play this scene and print a JSON report")->type_name("NAME");
     task.add_flag("--list", list, "Print the names of the scenes");
+    task.add_flag("--campaign", campaign,
+                  "Play the whole game from a new save, shopping in the menu between plays, and print a line for each");
     const auto* check = task.add_option("--check-content", contentFolder, "Load all the content and print its mistakes")
                             ->expected(0, 1)
                             ->type_name("[DIR]");
@@ -159,6 +194,11 @@ int main(int argc, char** argv) try {
         ->type_name("HOST:PORT")
         ->check(
             [](const std::string& text) { return IsLoopback(ParseEndpoint(text)) ? "" : "expected 127.0.0.1:PORT"; });
+    options
+        .add_flag_callback(
+            "--never-upgrade", [&campaignOptions] { campaignOptions.buysUpgrades = false; },
+            "In the campaign, buy neither upgrades nor heroes")
+        ->needs(options.get_option("--campaign"));
     options.add_flag("--verbose", verbose, "Log the game's progress");
     options.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(options, argc, argv);
@@ -175,6 +215,7 @@ int main(int argc, char** argv) try {
         const std::size_t equals = pref.find('=');
         request.game.prefs[pref.substr(0, equals)] = ParsePreference(pref.substr(equals + 1));
     }
+    if (campaign) return ReportOnCampaign(request, campaignOptions);
     return ReportOnPlay(request);
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

@@ -34,7 +34,9 @@ class RobotPilot : public Pilot {
 
     std::optional<Outcome> Result(World& world) override {
         if (!_winPanel) _winPanel = world.Top().Find("Hud/WinPanel");
-        if (_robot->IsDead()) return Outcome::Lost;
+        if (!_losePanel) _losePanel = world.Top().Find("Hud/LosePanel");
+        // The monsters left standing when the time runs out beat it too.
+        if (_robot->IsDead() || _losePanel->IsActive()) return Outcome::Lost;
         if (_winPanel->IsActive()) return Outcome::Won;
         return std::nullopt;
     }
@@ -66,6 +68,7 @@ class RobotPilot : public Pilot {
 
     Ref<RobotBehaviour> _robot;
     Ref<Object> _winPanel;
+    Ref<Object> _losePanel;
     int _swipeFrame = 0;
     bool _climbing = false;
 };

@@ -22,7 +22,8 @@ private:
     }
 
     void EachFrame() override {
-        if (_hasWalkAnimation) _animator->SetBool("Walk", !_agent->IsStopped());
+        // The dead do not walk, and a boss's model goes at the end of its death while the boss stays.
+        if (_hasWalkAnimation && !_healthHandler->IsDead()) _animator->SetBool("Walk", !_agent->IsStopped());
     }
 
     Ref<Animator> _animator;

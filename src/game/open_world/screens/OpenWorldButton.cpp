@@ -24,7 +24,7 @@ private:
     void WhenStarted() override {
         if (GetPreferences().Has(_levelsNeededToUnclockKey)) return;
         GetPreferences().Set(_levelsNeededToUnclockKey,
-                             PlayerStatsHandler::Instance->GetLevel() + _levelsToUnclockOpenWorld);
+                             SaturatingAdd(PlayerStatsHandler::Instance->GetLevel(), _levelsToUnclockOpenWorld));
     }
 
     Routine Press() {

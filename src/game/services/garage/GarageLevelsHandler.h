@@ -20,6 +20,7 @@ public:
     static void Describe(Type<GarageLevelsHandler>& type);
 
     int GetLevelsLenght() const { return static_cast<int>(_levels.size()); }
+    const std::vector<GarageLevel>& GetLevels() const { return _levels; }
     /// Also the index of the current level.
     int GetPassedLevelsCount() const;
     /// The index of the level that was last paid for.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/effects/LineRenderer.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "support/BossArena.h"
 
@@ -48,6 +49,19 @@ TEST_F(GManFight, WaitsForTheFirstBlowThenHidesBehindItsGuards) {
     EXPECT_FALSE(Shielded());
     Boss()->ReceiveDamage(10);
     EXPECT_EQ(BossHealth().GetHealth(), full - 20);
+}
+
+// Struck down in the middle of a sweep, the boss puts its beams out, and they stay out while its model goes at the end
+// of its death.
+TEST_F(GManFight, StruckDownMidSweepItsBeamsGoOutAndStayOut) {
+    Object& gman = Boss()->Self();
+    const auto beaming = [&] { return gman.Find("Beam1")->Get<LineRenderer>()->IsEnabled(); };
+    ASSERT_TRUE(RunUntil(beaming, 15));
+    BossHealth().ApplyDamage(BossHealth().GetHealth());
+    ASSERT_TRUE(RunUntil([&] { return !gman.Find("Model"); }, 10));
+    Run(1);
+    EXPECT_FALSE(beaming());
+    EXPECT_FALSE(gman.Find("Burn")->IsActive());
 }
 
 }  // namespace
