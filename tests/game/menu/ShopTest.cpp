@@ -21,6 +21,19 @@ protected:
     }
     int Chips() { return PlayerWallet::Instance->GetBalance(); }
     bool Owns(const std::string& hero) { return SkinsHandler::Instance->IsSkinBought(hero); }
+    /// A group panel for the ninja that sells the heroes listed.
+    void PlayGroupPanel(const std::string& heroes) {
+        PlayWithServices(R"(
+  Canvas:
+    components: {Canvas: {}}
+    children:
+      Group:
+        extends: shop/panels/duo
+        components:
+          SkinGroupShopPanelHandler: {_skins: [)" +
+                         heroes + "]}\n");
+        Get<ShopPanelHandler>("Group").Initialize(*SkinsHandler::Instance->GetSkin("MoxenNinja"));
+    }
     void TapTwice(std::string_view path) {
         ASSERT_TRUE(Tap(path)) << path;
         ASSERT_TRUE(Tap(path)) << path;
@@ -29,16 +42,7 @@ protected:
 
 TEST_F(ShopPieces, AGroupWithAnUnknownHeroTakesNoChips) {
     Prefs().Set("PlayerWallet", 9000);
-    PlayWithServices(R"(
-  Canvas:
-    components: {Canvas: {}}
-    children:
-      Group:
-        extends: shop/panels/duo
-        components:
-          SkinGroupShopPanelHandler: {_skins: [Moxen, Nobody]}
-)");
-    Get<ShopPanelHandler>("Group").Initialize(*SkinsHandler::Instance->GetSkin("MoxenNinja"));
+    PlayGroupPanel("Moxen, Nobody");
     {
         const ExpectedErrors unknown("Nobody");
         TapTwice("Group/Buy");
@@ -49,16 +53,7 @@ TEST_F(ShopPieces, AGroupWithAnUnknownHeroTakesNoChips) {
 
 TEST_F(ShopPieces, AGroupIsPaidForOnceAndGrantsOnlyItsOwnList) {
     Prefs().Set("PlayerWallet", 9000);
-    PlayWithServices(R"(
-  Canvas:
-    components: {Canvas: {}}
-    children:
-      Group:
-        extends: shop/panels/duo
-        components:
-          SkinGroupShopPanelHandler: {_skins: [Moxen, TvMan]}
-)");
-    Get<ShopPanelHandler>("Group").Initialize(*SkinsHandler::Instance->GetSkin("MoxenNinja"));
+    PlayGroupPanel("Moxen, TvMan");
     TapTwice("Group/Buy");
     EXPECT_EQ(Chips(), 4000);
     EXPECT_TRUE(Owns("Moxen"));
