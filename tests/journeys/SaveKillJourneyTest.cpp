@@ -72,7 +72,10 @@ TEST(SaveKillJourney, AGameKilledAtAnyMomentOfItsPurchasesLeavesASaveThatOpensWi
 
     std::mt19937 moments(11);
     std::uniform_int_distribution<long> microseconds(0, length.count());
-    for (int round = 0, rounds = Rounds(); round < rounds; ++round) {
+    // A busy machine can slow the later runs so that every kill lands before the first purchase; the rounds go on,
+    // a few more at most, until one has been killed with purchases made.
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds || (bought == 40 && round < rounds * 5); ++round) {
         SCOPED_TRACE(round);
         const pid_t child = StartBuying(file);
         ASSERT_GT(child, 0);
