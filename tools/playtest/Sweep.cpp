@@ -16,7 +16,7 @@ namespace {
 /// How the copy of the game ends.
 enum Left { kLeft = 0, kStuck = 3, kFailed = 4 };
 
-/// The heroes of the catalogue, in its order.
+/// The heroes of the catalogue, those that a new player owns first.
 std::vector<std::string> Heroes() {
     const HeadlessGame game;
     std::vector<std::string> heroes;
@@ -105,8 +105,9 @@ bool Sweep::CanLeave(HeadlessGame& game, const SweepPlay& play) {
         const std::string how = !WIFEXITED(status)              ? Concat("crashed with signal ", WTERMSIG(status))
                                 : WEXITSTATUS(status) == kStuck ? std::string("found no way out")
                                                                 : Concat("failed with status ", WEXITSTATUS(status));
-        Log::Error(Concat(play.scene, " with ", play.hero, " (seed ", play.seed, "), after ", play.seconds,
-                          " s of play: the player's way out ", how, " within ", _options.secondsToLeave, " s"));
+        Log::Error(Concat(play.scene, " with ", play.hero, " (seed ", play.seed, "), after ", std::lround(play.seconds),
+                          " s of play: the player's way out ", how, " within ", std::lround(_options.secondsToLeave),
+                          " s"));
     }
     return left;
 }
