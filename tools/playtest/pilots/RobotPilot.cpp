@@ -17,6 +17,9 @@ class RobotPilot : public Pilot {
     static constexpr float kKickingRange = 11;
     /// It closes in on monsters nearer than this, and waits for the others.
     static constexpr float kChargingRange = 25;
+    /// Monsters that cannot reach it, such as those stranded on a roof, never come; after this long it goes to them.
+    static constexpr float kPatienceSeconds = 15;
+    static constexpr float kHuntingRange = 75;
 
     bool Applies(World& world) override {
         if (!_robot) _robot = world.Find<RobotBehaviour>();
@@ -28,7 +31,11 @@ class RobotPilot : public Pilot {
         const Ref<OpenWorldRobotAI> enemy = Nearest(world.FindAll<OpenWorldRobotAI>(), _robot->Position(), Tie::First,
                                                     std::mem_fn(&OpenWorldRobotAI::HasHealthLeft));
         const Vec3 way = enemy ? Flat(enemy->Position() - _robot->Position()) : kZero;
-        hands.HoldKey("W", glm::length(way) > kKickingRange && glm::length(way) < kChargingRange);
+        const float distance = glm::length(way);
+        const double now = world.GetTime().game;
+        if (!enemy || distance < kChargingRange) _lastCharge = now;
+        const float range = now - _lastCharge > kPatienceSeconds ? kHuntingRange : kChargingRange;
+        hands.HoldKey("W", distance > kKickingRange && distance < range);
         if (enemy) Swipe(world, hands, way);
     }
 
@@ -70,6 +77,8 @@ class RobotPilot : public Pilot {
     Ref<Object> _winPanel;
     Ref<Object> _losePanel;
     int _swipeFrame = 0;
+    /// When a monster was last near enough to charge, or there was none to wait for.
+    double _lastCharge = 0;
     bool _climbing = false;
 };
 
