@@ -136,6 +136,24 @@ TEST_F(CarJourney, ACheckpointOwedThroughTheMenuIsKeptForTheNextCarLevel) {
     ExpectDrivingOnFromTheCheckpoint();
 }
 
+/// Each car level from the save of a player who has just reached it, played to the end at a low, a middling and a
+/// high frame rate: the beam, the saw and the aim go by game time, so every rate wins and leaves the same save.
+class CarLevelAtFrameRates : public testing::TestWithParam<const char*> {};
+
+TEST_P(CarLevelAtFrameRates, IsWonAlikeAtEveryRate) {
+    std::map<int, std::map<std::string, Preferences::Value>> saves;
+    for (const int fps : {20, 30, 60}) {
+        HeadlessGame game(
+            {.scene = GetParam(), .prefs = Returning(GetParam(), ProfileFor(GetParam())).prefs, .fps = fps});
+        EXPECT_EQ(game.Play(Bot::Play, 240), Outcome::Won) << GetParam() << " at " << fps << " fps";
+        saves[fps] = game.Prefs().All();
+    }
+    EXPECT_EQ(saves[20], saves[60]) << GetParam();
+    EXPECT_EQ(saves[30], saves[60]) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CarLevelAtFrameRates, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
+
 }  // namespace
 
 }  // namespace flushpoint

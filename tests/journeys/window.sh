@@ -30,13 +30,14 @@ expect_stored() {
     [ "$value" = "$2" ] || fail "the save holds '$value' under $1, not '$2'"
 }
 
-# A display of our own, on the first free number.
-for number in $(seq 90 140); do
-    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
-done
-Xvfb ":$number" -screen 0 1280x720x24 -nolisten tcp >"$work/display.log" 2>&1 &
+# A display of our own: Xvfb picks a free number and writes it out, so that two runs at once never share one.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display.number" >"$work/display.log" 2>&1 &
 display_pid=$!
-export DISPLAY=":$number"
+for _ in $(seq 100); do
+    [ -s "$work/display.number" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -1 "$work/display.number")"
 for _ in $(seq 100); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1

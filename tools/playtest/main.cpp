@@ -39,7 +39,8 @@ int ReportOnContent(const std::string& folder) {
     for (const std::string& name : report.unusedComponents) std::cout << "no content uses " << name << '\n';
     std::cout.flush();
     for (const std::string& error : report.errors) Log::Error(error);
-    std::cout << report.filesChecked << " files checked, " << report.errors.size() << " errors\n";
+    const std::size_t errors = report.errors.size();
+    std::cout << report.filesChecked << " files checked, " << errors << (errors == 1 ? " error\n" : " errors\n");
     return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

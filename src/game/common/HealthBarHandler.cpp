@@ -25,8 +25,8 @@ void HealthBarHandler::WhenStarted() {
     _text->SetNumber(_healthHandler->GetMaxHealth());
     Listen(_healthHandler->OnDamage, &HealthBarHandler::DamageHandler);
     Listen(_healthHandler->OnHealthChanged, &HealthBarHandler::Refresh);
-    ListenOnce(_healthHandler->OnDeath, [this] { _animator->SetTrigger("Out"); });
-    Listen(_healthHandler->OnRevive, [this] { _animator->SetTrigger("Revive"); });
+    ListenOnce(_healthHandler->OnDeath, [this] { _animator->SetTrigger(_outTrigger); });
+    Listen(_healthHandler->OnRevive, [this] { _animator->SetTrigger(_reviveTrigger); });
 }
 
 void HealthBarHandler::EachFrame() {

@@ -30,6 +30,8 @@ private:
     float _scaleFactor = 0;
     Ref<DamageTextInstantiator> _damageTextInstantiator;
     bool _use2D = false;
+    std::string _outTrigger = "Out";
+    std::string _reviveTrigger = "Revive";
     Ref<Camera> _camera;
     Ref<Animator> _animator;
 };

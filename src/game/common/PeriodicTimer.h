@@ -13,4 +13,19 @@ struct PeriodicTimer {
     }
 };
 
+/// Fires once for every whole period of time it is given and keeps the rest toward the next, so that it fires as
+/// often in a second at any frame rate. A period of zero or less fires once a tick.
+struct SteadyTimer {
+    float elapsed = 0;
+
+    /// How many firings fell due within this tick.
+    int Tick(float delta, float period) {
+        if (period <= 0) return 1;
+        elapsed += delta;
+        int due = 0;
+        for (; elapsed >= period; elapsed -= period) ++due;
+        return due;
+    }
+};
+
 }  // namespace flushpoint

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/platform/Localization.h"
 #include "engine/ui/Label.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyController.h"
 #include "game/robot/player/RobotBehaviour.h"
@@ -26,6 +27,7 @@ void RobotQuest::Describe(Type<RobotQuest>& type) {
     type.Field("_ui", &RobotQuest::_ui);
     type.Field("_robot", &RobotQuest::_robot);
     type.Field("_briefings", &RobotQuest::_briefings);
+    type.Field("_timeWords", &RobotQuest::_timeWords);
     type.Method("LoadScene", &RobotQuest::LoadScene);
 }
 
@@ -39,7 +41,7 @@ void RobotQuest::WhenStarted() {
     _briefings[static_cast<std::size_t>(_questType)]->SetActive(true);
     if (_questType == QuestType::time) {
         _timer = static_cast<float>(_time);
-        _questText->SetText("Time to alive: ");
+        _questText->SetText(GetWorld().GetLocalization().Text(_timeWords));
     } else {
         ShowKills();
         Listen(_enemyController->KilledGrobbel, &RobotQuest::CountKills);

@@ -40,6 +40,8 @@ private:
     Ref<RobotBehaviour> _robot;
     /// What explains each kind of goal, in the order of `QuestType`.
     std::vector<Ref<Object>> _briefings;
+    /// Stands in the goal's text until the clock first shows.
+    LocalizedText _timeWords{"robot.time_to_alive"};
 
     QuestType _questType = QuestType::kill;
     int _killed = 0;

@@ -155,6 +155,54 @@ TEST_F(CarLevel, ABeamOnSomethingWithoutHealthHurtsNothing) {
     EXPECT_TRUE(GetWorld().Top().Find("Barricade1"));
 }
 
+/// A player's stroke and the beam's bites are the same at any frame rate: a second's slow stroke on a stopped car, its
+/// steps coming two to a frame, then three seconds of beam on a tough barricade. The stroke is upward, since the
+/// auto-aim may hold the yaw.
+TEST(CarTurret, TurnsAndBitesAlikeAtEveryFrameRate) {
+    struct Result {
+        float turn;
+        int bitten;
+    };
+    std::map<int, Result> results;
+    for (const int fps : {20, 30, 60}) {
+        HeadlessGame game({.scene = "Car1", .prefs = ProfileFor("Car1"), .fps = fps});
+        World& world = game.GetWorld();
+        game.Run(0.5f);
+        world.Find<CarAgentHandler>()->Self().Get<NavMeshAgent>()->SetStopped(true);
+        const Object& lead = *world.Top().Find("Gun/Lead");
+        const float pitch = EulerAngles(lead.Rotation()).x;
+        Vec2 finger = world.GetDisplay().size * 0.5f;
+        game.GetHands().Down(3, finger);
+        game.Step();
+        const float step = 30.0f / static_cast<float>(fps);  // a steady 60 pixels a second
+        for (int frame = 0; frame < fps; ++frame) {
+            for (int move = 0; move < 2; ++move) game.GetHands().Move(3, finger += Vec2(0, step));
+            game.Step();
+        }
+        game.GetHands().Up(3, finger);
+        game.Step();
+        const float turn = std::abs(EulerAngles(lead.Rotation()).x - pitch);
+
+        Object& barricade = *world.Top().Find("Barricade1");
+        const Ref<HealthHandler> health = barricade.Get<HealthHandler>();
+        health->SetHealth(100000);
+        const Object& muzzle = *world.Top().Find("Gun/Muzzle");
+        barricade.SetPosition(muzzle.Position() + muzzle.Forward() * 6.0f - Vec3(0, 0.8f, 0));
+        barricade.SetRotation(YawRotation(muzzle.Forward()));
+        game.Step();
+        const int before = health->GetHealth();
+        game.Run(3);
+        results[fps] = {turn, before - health->GetHealth()};
+    }
+    for (const auto& [fps, result] : results) {
+        EXPECT_NEAR(result.turn, results[60].turn, 0.01f) << fps << " fps";
+        EXPECT_GT(result.turn, 5) << fps << " fps";
+        // The same bites in three seconds, give or take the one that falls due on the edge.
+        EXPECT_NEAR(result.bitten, results[60].bitten, 9) << fps << " fps";
+        EXPECT_GT(result.bitten, 100) << fps << " fps";
+    }
+}
+
 /// The marker is drawn where the aim meets the ground, whatever the size and shape of the window.
 class SightAtWindowSize : public CarLevel, public testing::WithParamInterface<Vec2> {
 protected:

@@ -13,6 +13,8 @@ public:
     }
 
 private:
+    // A corpse in the box is passed over: stopping at it would spare the living behind it, and a body with two
+    // colliders would spare everyone listed after its second one.
     void WhenStarted() override {
         for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _layerCast))) {
             if (victim->IsDead()) continue;

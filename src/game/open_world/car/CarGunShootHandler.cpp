@@ -44,12 +44,10 @@ void CarGunShootHandler::EachFrame() {
     }
     _laser->SetActiveLaser(true);
     _enemyHitted = true;
-    if (_damageTimer < _damageDelay) {
-        _damageTimer += DeltaTime();
-    } else {
-        _damageTimer = 0;
+    // Only the time on a live enemy counts toward a tick, and what is left over after one counts toward the next,
+    // so the beam bites as often in a second at any frame rate.
+    for (int due = _damageTimer.Tick(DeltaTime(), _damageDelay); due > 0 && !health->IsDead(); --due)
         health->ApplyDamage(_damage);
-    }
 }
 
 void CarGunShootHandler::HandleSound() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/common/PeriodicTimer.h"
 
 namespace flushpoint {
 
@@ -30,7 +31,7 @@ private:
     int _damage = 0;
     Vec3 _hitPosition{0};
     bool _enemyHitted = false;
-    float _damageTimer = 0;
+    SteadyTimer _damageTimer;
     Ref<AudioHandle> _loopSoundSource;
     SoundName _loopSound{"laser_loop"};
 };

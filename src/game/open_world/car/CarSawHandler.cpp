@@ -21,8 +21,10 @@ private:
     void WhenStarted() override { Listen(_carHealth->OnDeath, &CarSawHandler::DeathHandler); }
 
     void EachFrame() override {
-        if (!_active || !_attackTimer.Tick(DeltaTime(), _attackDelay)) return;
-        DamageAll(OverlapBoxOf(*_castBox, _targetLayer), _damage);
+        if (!_active) return;
+        // A cut for every period of game time, so that the saw cuts as often in a second at any frame rate.
+        for (int due = _attackTimer.Tick(DeltaTime(), _attackDelay); due > 0; --due)
+            DamageAll(OverlapBoxOf(*_castBox, _targetLayer), _damage);
     }
 
     void DeathHandler() {
@@ -39,7 +41,7 @@ private:
     Ref<HealthHandler> _carHealth;
     std::string _deactivateTrigger = "Deactivate";
     bool _active = true;
-    PeriodicTimer _attackTimer;
+    SteadyTimer _attackTimer;
 };
 
 REGISTER_COMPONENT(CarSawHandler);

@@ -30,12 +30,13 @@ public:
 private:
     void WhenStarted() override {
         _currentYRotation = EulerAngles(_gunPosition->Rotation()).y;
-        _inputArea->OnBeginnedDrag.Attach(this, &GunRotationHandler::DragHandler);
+        // Only the moves: the first of them also begins the drag, and counts once.
         _inputArea->OnDragged.Attach(this, &GunRotationHandler::DragHandler);
-        _inputArea->OnDraggedEnded.Attach(this, [this] { _dragDelta = Vec2(0); });
     }
 
-    void DragHandler(const PointerEvent& event) { _dragDelta = event.delta; }
+    /// Adds up the finger's whole way since the last frame, the moves just before it lifts too: at a low frame rate
+    /// many moves come within one frame.
+    void DragHandler(const PointerEvent& event) { _dragDelta += event.delta; }
 
     void EachFrame() override {
         _gun->SetPosition(_gunPosition->Position());
@@ -65,10 +66,12 @@ private:
             const float yaw = std::abs(difference) < step ? goal : _currentYRotation + (difference > 0 ? step : -step);
             SetCurrentRotation(_currentXRotation, yaw);
         }
-        const float pitch =
-            std::clamp(_currentXRotation - _sensitivity * _dragDelta.y * DeltaTime(), _minAllowedX, _maxAllowedX);
+        // The turret turns as far as the finger went, whatever the frame rate: a drag measured in pixels already
+        // spans the frame, so scaling it by the frame time too would make the same stroke turn three times as far at
+        // 20 frames a second as at 60.
+        const float pitch = std::clamp(_currentXRotation - _sensitivity * _dragDelta.y, _minAllowedX, _maxAllowedX);
         _currentXRotation = pitch;
-        SetCurrentRotation(pitch, _currentYRotation + _dragDelta.x * _sensitivity * DeltaTime());
+        SetCurrentRotation(pitch, _currentYRotation + _dragDelta.x * _sensitivity);
         _dragDelta = Vec2(0);
     }
 

@@ -42,25 +42,28 @@ void AdsHandler::TryToShowInterstitial() {
 }
 
 void AdsHandler::ShowInterstitial() {
-    if (CanShowInterstitial()) ShowOrCache(AdvertKind::Interstitial, _isInterstitialReady);
+    if (!CanShowInterstitial()) return;
+    if (!IsReady(AdvertKind::Interstitial, _isInterstitialReady)) return CacheInterstitial();
+    Show(AdvertKind::Interstitial, _isInterstitialReady);
 }
 
 void AdsHandler::ShowRewardedAd(std::function<void()> onReward) {
     if (!_showAds || _testReward) {
         if (onReward) onReward();
-    } else if (_isInitialized && ShowOrCache(AdvertKind::RewardedVideo, _isRewardedReady)) {
-        _pendingRewardCallback = std::move(onReward);
+        return;
     }
+    if (!_isInitialized) return;
+    if (!IsReady(AdvertKind::RewardedVideo, _isRewardedReady)) return CacheRewarded();
+    // The reward is in place before the video starts, in case the provider reports it watched at once.
+    _pendingRewardCallback = std::move(onReward);
+    Show(AdvertKind::RewardedVideo, _isRewardedReady);
 }
 
-bool AdsHandler::ShowOrCache(AdvertKind kind, bool& ready) {
-    if (!ready || !GetWorld().GetAdverts().IsLoaded(kind)) {
-        Cache(kind);
-        return false;
-    }
+bool AdsHandler::IsReady(AdvertKind kind, bool ready) const { return ready && GetWorld().GetAdverts().IsLoaded(kind); }
+
+void AdsHandler::Show(AdvertKind kind, bool& ready) {
     ready = false;
     GetWorld().GetAdverts().Show(kind);
-    return true;
 }
 
 void AdsHandler::RewardedFinishedHandler() {

@@ -25,8 +25,9 @@ private:
     void CacheInterstitial() { Cache(AdvertKind::Interstitial); }
     void CacheRewarded() { Cache(AdvertKind::RewardedVideo); }
     void Cache(AdvertKind kind);
-    /// Shows the advert if it is ready, and otherwise asks for one.
-    bool ShowOrCache(AdvertKind kind, bool& ready);
+    /// The provider's word that it is loaded counts only after its loaded event.
+    bool IsReady(AdvertKind kind, bool ready) const;
+    void Show(AdvertKind kind, bool& ready);
 
     std::string _adAppKey;
     bool _testMode = false;

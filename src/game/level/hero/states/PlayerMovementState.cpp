@@ -36,6 +36,7 @@ void PlayerMovementState::BossFightStartedHandler() {
     ChangeTo<PlayerBossCombatState>(*_player->GetBossCombatHandler().GetBoss());
 }
 
+// A hero who dies on the way stops there, whether or not a fight came before.
 void PlayerMovementState::DeathHandler() {
     _player->GetMovementHandler().StopAgent();
     ChangeTo<PlayerDeathState>();
