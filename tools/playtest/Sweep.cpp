@@ -60,7 +60,8 @@ SweepPlay Sweep::Play(const std::string& scene, const std::string& hero, std::ui
     {
         HeadlessGame game(options);
         Random moments(seed);
-        while (play.seconds < _options.secondsPerPlay) {
+        // Less than half a frame left is no frame at all.
+        while (_options.secondsPerPlay - play.seconds > 0.5 / options.fps) {
             const double chunk = std::min(moments.Range(0.0f, 2 * _options.secondsBetweenChecks),
                                           _options.secondsPerPlay - static_cast<float>(play.seconds));
             const double start = game.GetWorld().GetTime().real;
