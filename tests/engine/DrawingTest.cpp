@@ -2,6 +2,7 @@
 
 #include "engine/StepProbe.h"
 #include "engine/effects/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/window/Window.h"
 
 namespace flushpoint {
@@ -55,6 +56,20 @@ TEST_F(EngineDrawing, BothQualitiesShowTheSceneInDepthAndOnlyTheHighOneShadows) 
     display.size = {1, 1};
     window.GetScreen().Draw(GetWorld());
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(EngineDrawing, ASolidScreenOverTheSceneSparesDrawingIt) {
+    Play(std::string(kStillLife) + "      Cover: {anchor: fill, components: {Image: {color: navy}}}\n");
+    Image& cover = Get<Image>("Hud/Cover");
+    for (const auto& [opacity, radius, showsScene] :
+         {std::tuple{1.0f, 0.0f, false}, {0.5f, 0.0f, true}, {1.0f, 40.0f, true}}) {
+        cover.color.alpha = opacity;
+        cover.radius = radius;
+        const int triangles = window.GetScreen().Draw(GetWorld());
+        EXPECT_EQ(triangles > 10, showsScene) << "opacity " << opacity << ", corners of " << radius;
+        // Where the cover is, it is all that shows, unless light comes through it.
+        EXPECT_EQ(Distance(ColorOf({0, 4, 0}), content.FindColor("navy")->rgb) > 0.12f, opacity < 1);
+    }
 }
 
 }  // namespace

@@ -115,15 +115,18 @@ int Screen::Draw(World& world) {
     const bool highQuality = world.GetDisplay().qualityLevel > Display::kLowQuality;
     passes.Resize(world.GetDisplay().size);
 
+    // The interface is laid out first: a screen that covers everything needs no scene drawn under it.
+    passes.interface.LayOut(world);
+    const bool hidden = passes.interface.HidesScene(passes.size);
     int triangles = 0;
     const Ref<Camera> camera = Camera::Main(world);
-    if (camera) {
+    if (camera && !hidden) {
         const Ref<Environment> air = Environment::Latest(world);
         triangles = passes.DrawScene(world, {*camera, air ? *air : passes.plainAir}, highQuality, showGizmos);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, passes.size.x, passes.size.y);
-    if (!camera) glClear(GL_COLOR_BUFFER_BIT);
+    if (!camera || hidden) glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     passes.interface.Paint(world, camera ? camera->ViewProjection() : Mat4(1), passes.sprites);
