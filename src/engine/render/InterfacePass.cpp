@@ -101,11 +101,11 @@ void InterfacePass::PaintImage(const Brush& brush, const Image& image) {
     float margin = 0;
     if (!image.picture.empty()) {
         const Bitmap& bitmap = BitmapFor(image, 2 * std::max(half.x, half.y) * brush.pixelsPerUnit);
-        kind = SpriteBatch::Kind::Picture;
+        kind = sweep < 1 ? SpriteBatch::Kind::SweptPicture : SpriteBatch::Kind::Picture;
         texture = bitmap.texture;
         half = bitmap.size * std::min(half.x / bitmap.size.x, half.y / bitmap.size.y);
     } else if (image.radius > 0 || image.border > 0 || image.soft > 0 || sweep < 1) {
-        kind = SpriteBatch::Kind::Panel;
+        kind = sweep < 1 ? SpriteBatch::Kind::SweptPanel : SpriteBatch::Kind::Panel;
         margin = softness / 2;
     }
 
