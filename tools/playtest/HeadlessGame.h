@@ -29,10 +29,11 @@ public:
     Outcome Play(Bot bot, float seconds);
     /// How long the scene took to load and play its first frame.
     double LoadMilliseconds() const { return _loadMilliseconds; }
-
-private:
+    /// Asks this scene's pilots how the game stands, and lets them play a frame if told to. Gives the outcome once
+    /// one of them sees the game end.
     std::optional<Outcome> ConsultPilots(bool letThemAct);
 
+private:
     std::vector<std::unique_ptr<Pilot>> _pilots;
     Random _monkeySeeds;
     double _loadMilliseconds = 0;

@@ -9,6 +9,8 @@
 #include "playtest/HeadlessGame.h"
 #include "playtest/Photographer.h"
 #include "playtest/Profiles.h"
+#include "playtest/Stopwatch.h"
+#include "playtest/Sweep.h"
 
 using namespace flushpoint;
 
@@ -134,6 +136,32 @@ int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// A JSON line for each play, then one for the whole sweep.
+int ReportOnSweep(const Request& request, Sweep::Options options) {
+    options.game = request.game;
+    options.bot = request.bot;
+    options.secondsPerPlay = request.seconds;
+    const Stopwatch stopwatch;
+    SweepPlay total;
+    const int plays = Sweep(options).Run([&total](const SweepPlay& play) {
+        total.seconds += play.seconds;
+        total.checks += play.checks;
+        total.stuck += play.stuck;
+        const nlohmann::ordered_json line{
+            {"scene", play.scene},   {"hero", play.hero},   {"seed", play.seed},    {"seconds", Rounded(play.seconds)},
+            {"checks", play.checks}, {"stuck", play.stuck}, {"errors", play.errors}};
+        std::cout << line.dump() << std::endl;
+    });
+    const nlohmann::ordered_json report{{"plays", plays},
+                                        {"seconds", Rounded(total.seconds)},
+                                        {"checks", total.checks},
+                                        {"stuck", total.stuck},
+                                        {"errors", Log::ErrorCount()},
+                                        {"wall_seconds", Rounded(stopwatch.Milliseconds() / 1000)}};
+    std::cout << report.dump() << '\n';
+    return Log::ErrorCount() == 0 && plays > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 bool IsLoopback(const std::optional<Endpoint>& server) {
     return server && (server->host == "127.0.0.1" || server->host == "localhost" || server->host == "::1");
 }
@@ -153,6 +181,8 @@ int main(int argc, char** argv) try {
     bool verbose = false;
     bool campaign = false;
     Campaign::Options campaignOptions;
+    Sweep::Options sweepOptions;
+    std::string sweptScenes;
 
     CLI::App options("Plays Flushpoint without a window, faster than real time.", "playtest");
     CLI::App& task = *options.add_option_group("Task")->require_option(1);
@@ -160,6 +190,12 @@ int main(int argc, char** argv) try {
     task.add_flag("--list", list, "Print the names of the scenes");
     task.add_flag("--campaign", campaign,
                   "Play the whole game from a new save, shopping in the menu between plays, and print a line for each");
+    auto* sweep =
+        task.add_option("--every-scene", sweptScenes,
+                        "Play every scene whose name matches, or all, for --seconds each, and print a line for each; "
+                        "at random moments a copy of the game must find its way back to the menu")
+            ->expected(0, 1)
+            ->type_name("[REGEX]");
     const auto* check = task.add_option("--check-content", contentFolder, "Load all the content and print its mistakes")
                             ->expected(0, 1)
                             ->type_name("[DIR]");
@@ -200,6 +236,18 @@ int main(int argc, char** argv) try {
             "--never-upgrade", [&campaignOptions] { campaignOptions.buysUpgrades = false; },
             "In the campaign, buy neither upgrades nor heroes")
         ->needs(options.get_option("--campaign"));
+    options.add_flag("--every-hero", sweepOptions.everyHero, "Play each scene with every hero, not one in turn")
+        ->needs(sweep);
+    options
+        .add_option("--check-every", sweepOptions.secondsBetweenChecks,
+                    "Mean seconds of play between two looks for a way out")
+        ->check(CLI::Range(0.1, 1e6))
+        ->capture_default_str()
+        ->needs(sweep);
+    options.add_option("--leave-within", sweepOptions.secondsToLeave, "Seconds that the way back to the menu may take")
+        ->check(CLI::Range(1.0, 1e6))
+        ->capture_default_str()
+        ->needs(sweep);
     options.add_flag("--verbose", verbose, "Log the game's progress");
     options.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(options, argc, argv);
@@ -211,12 +259,17 @@ int main(int argc, char** argv) try {
     request.bot = bots.at(bot);
     request.game.window = *ParseWindowSize(windowSize);
     request.game.timeServer = ParseEndpoint(timeServer);
-    if (profile) request.game.prefs = ProfileFor(request.game.scene);
+    if (profile && !*sweep) request.game.prefs = ProfileFor(request.game.scene);
     for (const std::string& pref : prefs) {
         const std::size_t equals = pref.find('=');
         request.game.prefs[pref.substr(0, equals)] = ParsePreference(pref.substr(equals + 1));
     }
     if (campaign) return ReportOnCampaign(request, campaignOptions);
+    if (*sweep) {
+        sweepOptions.scenes = std::regex(sweptScenes);
+        sweepOptions.profile = profile;
+        return ReportOnSweep(request, sweepOptions);
+    }
     return ReportOnPlay(request);
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

@@ -195,6 +195,28 @@ TEST_F(RobotFight, TheDeadAndTheStragglersAreReplacedBehindTheRobot) {
     for (const auto& enemy : LivingIn(GetWorld().Top())) EXPECT_LT(Distance(enemy->Position(), {-32, 0, 150}), 9);
 }
 
+// Behind a robot that faces the city from its shore lies the sea, where no monster can stand.
+TEST_F(RobotFight, ThePackComesRoundARobotWithItsBackToTheSea) {
+    Step();
+    // It looks north, along the camera.
+    Robot().SetPosition({-32, 0, -225});
+    Run(5.1f);
+    const auto pack = LivingIn(GetWorld().Top());
+    EXPECT_EQ(pack.size(), 4u);
+    for (const auto& enemy : pack) EXPECT_LT(Distance(enemy->Position(), Robot().Position()), 80);
+}
+
+// Behind this spot stands a low block, whose roof no monster could climb down from.
+TEST_F(RobotFight, ThePackComesRoundInTheStreetsAndNotOnTheRoofs) {
+    Step();
+    Robot().SetPosition({51, 0, -83});
+    for (const auto& enemy : LivingIn(GetWorld().Top())) enemy->HandleDamage(999);
+    Run(5.1f);
+    const auto pack = LivingIn(GetWorld().Top());
+    EXPECT_EQ(pack.size(), 4u);
+    for (const auto& enemy : pack) EXPECT_LT(enemy->Position().y, 1);
+}
+
 TEST_F(RobotControls, ShellsLandFarOffAndFlyersComeRoundAgain) {
     const std::size_t before = GetWorld().Top().ChildCount();
     Run(8);

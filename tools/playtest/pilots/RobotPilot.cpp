@@ -17,9 +17,8 @@ class RobotPilot : public Pilot {
     static constexpr float kKickingRange = 11;
     /// It closes in on monsters nearer than this, and waits for the others.
     static constexpr float kChargingRange = 25;
-    /// Monsters that cannot reach it, such as those stranded on a roof, never come; after this long it goes to them.
-    static constexpr float kPatienceSeconds = 15;
-    static constexpr float kHuntingRange = 75;
+    /// Seconds without a monster hurt that it waits for them to come, before it goes to find them.
+    static constexpr float kLongestCalm = 10;
 
     bool Applies(World& world) override {
         if (!_robot) _robot = world.Find<RobotBehaviour>();
@@ -31,11 +30,15 @@ class RobotPilot : public Pilot {
         const Ref<OpenWorldRobotAI> enemy = Nearest(world.FindAll<OpenWorldRobotAI>(), _robot->Position(), Tie::First,
                                                     std::mem_fn(&OpenWorldRobotAI::HasHealthLeft));
         const Vec3 way = enemy ? Flat(enemy->Position() - _robot->Position()) : kZero;
-        const float distance = glm::length(way);
-        const double now = world.GetTime().game;
-        if (!enemy || distance < kChargingRange) _lastCharge = now;
-        const float range = now - _lastCharge > kPatienceSeconds ? kHuntingRange : kChargingRange;
-        hands.HoldKey("W", distance > kKickingRange && distance < range);
+        // Kicks that have hurt nobody for a while mean that the robot has to go and find its fight: its monsters keep
+        // to their own streets, or it stands on a roof above them.
+        int health = 0;
+        for (const OpenWorldRobotAI* monster : world.FindAll<OpenWorldRobotAI>()) {
+            health += monster->GetHealthHandler()->GetHealth();
+        }
+        _calm = health == std::exchange(_health, health) ? _calm + world.GetTime().delta : 0;
+        const bool fetching = enemy && _calm > kLongestCalm;
+        hands.HoldKey("W", fetching || (glm::length(way) > kKickingRange && glm::length(way) < kChargingRange));
         if (enemy) Swipe(world, hands, way);
     }
 
@@ -77,8 +80,8 @@ class RobotPilot : public Pilot {
     Ref<Object> _winPanel;
     Ref<Object> _losePanel;
     int _swipeFrame = 0;
-    /// When a monster was last near enough to charge, or there was none to wait for.
-    double _lastCharge = 0;
+    int _health = 0;
+    float _calm = 0;
     bool _climbing = false;
 };
 

@@ -12,6 +12,8 @@ namespace {
 constexpr int kSpawnTries = 100;
 constexpr float kSpawnScatter = 4;
 constexpr float kClosestSpawn = 30;
+/// The most that a spawn point may lie above or below the streets.
+constexpr float kKerb = 1;
 
 }  // namespace
 
@@ -52,23 +54,32 @@ void OpenWorldRobotEnemyController::ReplaceStragglers() {
 void OpenWorldRobotEnemyController::SpawnEnemies(int count) {
     std::erase_if(enemies, [](const Ref<HealthHandler>& enemy) { return !enemy; });
     for (; count > 0 && std::ssize(enemies) < 2 * enemiesCount; --count) {
-        const Vec3 randomSpawnPoint = ChooseSpawnPoint();
-        const Ref<HealthHandler> enemy = Instantiate(GetRandom().Pick(enemyPrefab), randomSpawnPoint);
+        const std::optional<Vec3> randomSpawnPoint = ChooseSpawnPoint();
+        if (!randomSpawnPoint) {
+            destroyedGrobbel += count;
+            return;
+        }
+        const Ref<HealthHandler> enemy = Instantiate(GetRandom().Pick(enemyPrefab), *randomSpawnPoint);
         enemies.push_back(enemy);
         enemy->OnDeath.AttachOnce(this, [this, enemy] { DeathHandler(enemy); });
     }
 }
 
-Vec3 OpenWorldRobotEnemyController::ChooseSpawnPoint() const {
-    const Vec3 behind = Flat(player->Position()) - player->Forward() * respawnDistance;
+std::optional<Vec3> OpenWorldRobotEnemyController::ChooseSpawnPoint() const {
     for (int tries = 0; tries < kSpawnTries; ++tries) {
+        // Behind the robot first. Where that is the sea, anywhere round it as far off.
+        const Vec3 away =
+            tries < kSpawnTries / 2 ? -player->Forward() : Euler(0, GetRandom().Range(0.0f, 360.0f), 0) * kForward;
+        const Vec3 centre = Flat(player->Position()) + away * respawnDistance;
         // The cube root spreads the points evenly through the ball.
         const float radius = std::cbrt(GetRandom().Value()) * kSpawnScatter;
         const std::optional<Vec3> point =
-            GetWorld().GetNavigation().SamplePosition(behind + GetRandom().OnSphere() * radius, kSpawnScatter);
-        if (point && Distance(*point, player->Position()) > kClosestSpawn) return *point;
+            GetWorld().GetNavigation().SamplePosition(centre + GetRandom().OnSphere() * radius, kSpawnScatter);
+        // The mesh also covers the roofs of low blocks, which no monster could climb down from.
+        const bool inTheStreet = point && std::abs(point->y) <= kKerb;
+        if (inTheStreet && Distance(*point, player->Position()) > kClosestSpawn) return *point;
     }
-    return kZero;
+    return std::nullopt;
 }
 
 void OpenWorldRobotEnemyController::DeathHandler(Ref<HealthHandler> dying) {

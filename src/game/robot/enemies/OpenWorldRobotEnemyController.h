@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,7 +22,8 @@ private:
     Routine CheckPopulation();
     void ReplaceStragglers();
     void SpawnEnemies(int count);
-    Vec3 ChooseSpawnPoint() const;
+    /// None if the robot stands where no monster could come near, such as out over the sea.
+    std::optional<Vec3> ChooseSpawnPoint() const;
     void DeathHandler(Ref<HealthHandler> dying);
 
     std::vector<Prefab<HealthHandler>> enemyPrefab;
@@ -34,7 +36,7 @@ private:
     float checkInterval = 5;
     int enemiesCount = 0;
 
-    /// The replacements owed at the next check.
+    /// The replacements owed at the next check, those that found no place to stand among them.
     int destroyedGrobbel = 0;
     int killed = 0;
 };

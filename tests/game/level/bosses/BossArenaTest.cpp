@@ -51,6 +51,22 @@ TEST(BossWin, TheRocketsCrashIsAWinThatPaysOnceAsTheClockRunsOut) {
     EXPECT_EQ(arena.Balance(), balance + 500);
 }
 
+class BeatenBoss : public testing::TestWithParam<const char*> {};
+
+// The player may read the win screen as long as they like while the beaten boss flushes away behind it.
+TEST_P(BeatenBoss, LiesStillBehindTheWinScreen) {
+    BossArena arena(GetParam());
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.Boss()->GetHealthHandler().Kill();
+    arena.Run(10);
+    EXPECT_EQ(arena.GetWorld().SceneName(), GetParam());
+    EXPECT_TRUE(arena.GetHands().CanReach("Menu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BeatenBoss,
+                         testing::Values("BossSaw", "BossRocket", "BossBathtub", "BossGMan", "BossGlitch",
+                                         "BossScientist", "BossSkull", "BossTer"));
+
 /// What shows that each boss is in the middle of an attack.
 struct MidAttack {
     const char* scene;

@@ -14,10 +14,12 @@ public:
 
 private:
     void WhenStarted() override {
-        Listen(_health->OnDeath, [this] { _animator->SetTrigger("Death"); });
+        ListenOnce(_health->OnDeath, [this] { _animator->SetTrigger("Death"); });
     }
 
     void EachFrame() override {
+        // The death clip ends by flushing the model away, and the boss lies behind the win screen without one.
+        if (_health->IsDead()) return;
         const bool reloading = _combatHandler->GetOnReload();
         _animator->SetBool("Reload", reloading);
         _animator->SetBool("Kick", _combatHandler->GetPlayerInKickRange() && !reloading);

@@ -69,7 +69,8 @@ Routine TerCombatHandler::Attack(CancellationToken token) {
     if (!token.IsCancelled()) co_await Burst(token);
     _onReload = true;
     _shooting = false;
-    PlayMuzzleFlash(false);
+    // A death cancels the attack and puts the flash out itself; its model may be flushed away by now.
+    if (!token.IsCancelled()) PlayMuzzleFlash(false);
 }
 
 Routine TerCombatHandler::Burst(CancellationToken token) {
