@@ -2,6 +2,8 @@
 
 #include "engine/StepProbe.h"
 #include "engine/effects/Camera.h"
+#include "engine/effects/Environment.h"
+#include "engine/ui/Image.h"
 #include "engine/window/Window.h"
 
 namespace flushpoint {
@@ -55,6 +57,40 @@ TEST_F(EngineDrawing, BothQualitiesShowTheSceneInDepthAndOnlyTheHighOneShadows) 
     display.size = {1, 1};
     window.GetScreen().Draw(GetWorld());
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(EngineDrawing, TheSceneryShadowFollowsTheSunAndTheScenery) {
+    Play(R"(
+children:
+  Air: {components: {Environment: {sunAngles: [45, 90]}}}
+  Camera: {position: [0, 4, -10], components: {Camera: }}
+  Floor: {shape: block, size: [30, 1, 30], position: [0, -0.5, 0], color: concrete, static: true}
+  Pillar: {shape: block, size: [1, 4, 1], position: [0, 2, 0], color: concrete, static: true}
+)");
+    const auto shadeAt = [this](float x) {
+        window.GetScreen().Draw(GetWorld());
+        return ColorOf({x, 0, 0}).x;
+    };
+    EXPECT_LT(shadeAt(2.5f), shadeAt(-2.5f) - 0.1f);
+    Get<Environment>("Air").sunAngles.y = -90;
+    EXPECT_LT(shadeAt(-2.5f), shadeAt(2.5f) - 0.1f) << "the shadow must turn with the sun";
+    At("Pillar").Destroy();
+    Step();
+    EXPECT_NEAR(shadeAt(-2.5f), shadeAt(2.5f), 0.02f) << "a shadow must go with its caster";
+}
+
+TEST_F(EngineDrawing, ASolidScreenOverTheSceneSparesDrawingIt) {
+    Play(std::string(kStillLife) + "      Cover: {anchor: fill, components: {Image: {color: navy}}}\n");
+    Image& cover = Get<Image>("Hud/Cover");
+    for (const auto& [opacity, radius, showsScene] :
+         {std::tuple{1.0f, 0.0f, false}, {0.5f, 0.0f, true}, {1.0f, 40.0f, true}}) {
+        cover.color.alpha = opacity;
+        cover.radius = radius;
+        const int triangles = window.GetScreen().Draw(GetWorld());
+        EXPECT_EQ(triangles > 10, showsScene) << "opacity " << opacity << ", corners of " << radius;
+        // Where the cover is, it is all that shows, unless light comes through it.
+        EXPECT_EQ(Distance(ColorOf({0, 4, 0}), content.FindColor("navy")->rgb) > 0.12f, opacity < 1);
+    }
 }
 
 }  // namespace

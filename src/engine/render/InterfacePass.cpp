@@ -54,6 +54,19 @@ InterfacePass::InterfacePass() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSheetSize, kSheetSize, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
 }
 
+void InterfacePass::LayOut(World& world) { _placements = flushpoint::LayOut(world, true); }
+
+bool InterfacePass::HidesScene(Vec2 screen) const {
+    return std::ranges::any_of(_placements, [screen](const Placement& placement) {
+        const Image* image = placement.image;
+        const bool solid = image && !placement.inWorld && placement.opacity >= 1 && image->picture.empty() &&
+                           image->color.alpha >= 1 && (!image->gradient || image->gradient->alpha >= 1) &&
+                           image->fill >= 1 && image->radius <= 0 && image->border <= 0 && image->soft <= 0;
+        return solid && std::ranges::all_of(std::initializer_list<Vec2>{{0, 0}, {screen.x, 0}, {0, screen.y}, screen},
+                                            [&placement](Vec2 corner) { return placement.Contains(corner); });
+    });
+}
+
 void InterfacePass::Paint(World& world, const Mat4& viewProjection, SpriteBatch& batch) {
     const Vec2 screen = world.GetDisplay().size;
     const Mat4 fromPixels = Compose({-1, -1, 0}, kNoRotation, Vec3(2.0f / screen, 0));
@@ -62,7 +75,7 @@ void InterfacePass::Paint(World& world, const Mat4& viewProjection, SpriteBatch&
         _glyphs.clear();
         _sheetPen = {0, 0};
     }
-    for (const Placement& placement : LayOut(world, true)) {
+    for (const Placement& placement : _placements) {
         if (!placement.image && !placement.label) continue;
         const Mat4 toClip = (placement.inWorld ? viewProjection : fromPixels) * placement.matrix;
         if (toClip[3].w < 0.1f) continue;
@@ -88,11 +101,11 @@ void InterfacePass::PaintImage(const Brush& brush, const Image& image) {
     float margin = 0;
     if (!image.picture.empty()) {
         const Bitmap& bitmap = BitmapFor(image, 2 * std::max(half.x, half.y) * brush.pixelsPerUnit);
-        kind = SpriteBatch::Kind::Picture;
+        kind = sweep < 1 ? SpriteBatch::Kind::SweptPicture : SpriteBatch::Kind::Picture;
         texture = bitmap.texture;
         half = bitmap.size * std::min(half.x / bitmap.size.x, half.y / bitmap.size.y);
     } else if (image.radius > 0 || image.border > 0 || image.soft > 0 || sweep < 1) {
-        kind = SpriteBatch::Kind::Panel;
+        kind = sweep < 1 ? SpriteBatch::Kind::SweptPanel : SpriteBatch::Kind::Panel;
         margin = softness / 2;
     }
 

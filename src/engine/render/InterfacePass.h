@@ -13,6 +13,10 @@ class InterfacePass {
 public:
     InterfacePass();
 
+    /// Lays out this frame's interface, which `HidesScene` and `Paint` then use.
+    void LayOut(World& world);
+    /// Whether a solid panel covers the whole screen, so that nothing drawn before it would be seen.
+    bool HidesScene(Vec2 screen) const;
     /// Canvases in the world are seen through the matrix.
     void Paint(World& world, const Mat4& viewProjection, SpriteBatch& batch);
 
@@ -35,6 +39,7 @@ private:
     const SheetGlyph& GlyphFor(char32_t character);
     const Bitmap& BitmapFor(const Image& image, float pixels);
 
+    std::vector<Placement> _placements;
     GlTexture _glyphSheet;
     glm::ivec2 _sheetPen{0};
     std::unordered_map<char32_t, SheetGlyph> _glyphs;

@@ -20,8 +20,9 @@ struct Screen::Passes {
     ShapePass shapes;
     SpriteBatch sprites;
     InterfacePass interface;
-    /// By whether they draw the sun and the stars, and smooth a picture drawn over them.
-    std::map<std::tuple<bool, bool, bool>, GlProgram> skies;
+    /// By whether they draw the sun and the stars.
+    std::map<std::pair<bool, bool>, GlProgram> skies;
+    GlProgram smoothing{Shaders::kSkyVertex, Shaders::kSmoothFragment};
     GlVertexArray noVertices;
     Environment plainAir;
 
@@ -43,18 +44,16 @@ struct Screen::Passes {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     }
 
-    /// Either fills what the scene left empty, or lays the sky under the scene in `sceneColor` as it copies it over.
-    void DrawSky(const View& view, bool underScene) {
+    /// Fills what the scene left empty.
+    void DrawSky(const View& view) {
         const float tangent = std::tan(glm::radians(view.camera.fieldOfView) / 2);
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
         const float toCorner = glm::degrees(std::atan(tangent * std::hypot(aspect, 1.0f)));
         const bool sun = Angle(view.rotation * kForward, view.toSun) < toCorner + kSunHaze;
         const bool stars = view.air.stars > 0;
-        const std::initializer_list<const char*> switches{sun ? "SUN" : "NO_SUN", stars ? "STARS" : "NO_STARS",
-                                                          underScene ? "SMOOTH" : "SKY_ONLY"};
+        const std::initializer_list<const char*> switches{sun ? "SUN" : "NO_SUN", stars ? "STARS" : "NO_STARS"};
         const GlProgram& sky =
-            skies.try_emplace({sun, stars, underScene}, Shaders::kSkyVertex, Shaders::kSkyFragment, switches)
-                .first->second;
+            skies.try_emplace({sun, stars}, Shaders::kSkyVertex, Shaders::kSkyFragment, switches).first->second;
         sky.Use();
         sky.Set("toDirection", Compose(kZero, view.rotation, {tangent * aspect, tangent, 1}));
         sky.Set("zenith", view.air.zenith.rgb);
@@ -62,10 +61,6 @@ struct Screen::Passes {
         sky.Set("toSun", view.toSun);
         sky.Set("sunColor", view.air.sun.rgb);
         sky.Set("stars", view.air.stars);
-        if (underScene) {
-            sky.Set("texel", 1.0f / Vec2(size));
-            glBindTexture(GL_TEXTURE_2D, sceneColor);
-        }
         glBindVertexArray(noVertices);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
@@ -78,15 +73,15 @@ struct Screen::Passes {
         glFrontFace(GL_CW);
         shapes.Prepare(world, view, highQuality);
 
-        // Only a scene with smoothed edges needs to be drawn aside and copied over. It is drawn on nothing, and the
-        // sky goes under it as it is copied: premultiplied colours lay over the sky alike before or after.
+        // Only a scene with smoothed edges needs to be drawn aside and copied over. The sky goes after what is solid,
+        // so that it is worked out only where nothing hides it.
         glBindFramebuffer(GL_FRAMEBUFFER, highQuality ? GLuint{sceneTarget} : 0);
         glViewport(0, 0, size.x, size.y);
-        glClear(highQuality ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT);
         shapes.DrawOpaque(view);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
-        if (!highQuality) DrawSky(view, false);
+        DrawSky(view);
 
         glEnable(GL_BLEND);
         glEnable(GL_CULL_FACE);
@@ -101,7 +96,11 @@ struct Screen::Passes {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        DrawSky(view, true);
+        smoothing.Use();
+        smoothing.Set("texel", 1.0f / Vec2(size));
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glBindVertexArray(noVertices);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
         return triangles;
     }
 };
@@ -115,15 +114,18 @@ int Screen::Draw(World& world) {
     const bool highQuality = world.GetDisplay().qualityLevel > Display::kLowQuality;
     passes.Resize(world.GetDisplay().size);
 
+    // The interface is laid out first: a screen that covers everything needs no scene drawn under it.
+    passes.interface.LayOut(world);
+    const bool hidden = passes.interface.HidesScene(passes.size);
     int triangles = 0;
     const Ref<Camera> camera = Camera::Main(world);
-    if (camera) {
+    if (camera && !hidden) {
         const Ref<Environment> air = Environment::Latest(world);
         triangles = passes.DrawScene(world, {*camera, air ? *air : passes.plainAir}, highQuality, showGizmos);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, passes.size.x, passes.size.y);
-    if (!camera) glClear(GL_COLOR_BUFFER_BIT);
+    if (!camera || hidden) glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     passes.interface.Paint(world, camera ? camera->ViewProjection() : Mat4(1), passes.sprites);

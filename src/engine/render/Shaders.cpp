@@ -127,16 +127,13 @@ void main() {
 }
 )";
 
-// With SMOOTH, it copies a picture drawn on nothing to the screen and lays the sky under it, smoothing the picture's
-// edges on the way: it blurs along the edges that it finds, so that stairs of pixels become slopes, and leaves the
-// rest sharp. Whole pixels are read where they can be, for a software rasteriser filters slowly.
 const char* const kSkyFragment = R"(
 uniform vec3 zenith, horizon, toSun, sunColor;
 uniform float stars;
 in vec3 direction;
 out vec4 result;
 
-vec3 SkyColor() {
+void main() {
     vec3 way = normalize(direction);
     float low = 1.0 - clamp(way.y * 1.7, 0.0, 1.0);
     vec3 color = mix(zenith, horizon, low * low);
@@ -152,28 +149,26 @@ vec3 SkyColor() {
     float luck = fract(chance.x * chance.y);
     color += stars * step(0.965, luck) * max(1.0 - length(fract(grid) - 0.5) * 7.0, 0.0) * (1.0 - low * low) * 2.0;
 #endif
-    return color;
+    result = vec4(color, 1.0);
 }
+)";
 
-#ifndef SMOOTH
-void main() { result = vec4(SkyColor(), 1.0); }
-#else
+// It blurs along the edges that it finds, so that stairs of pixels become slopes, and leaves the rest sharp. Whole
+// pixels are read where they can be, for a software rasteriser filters slowly.
+const char* const kSmoothFragment = R"(
 uniform sampler2D scene;
 uniform vec2 texel;
 in vec2 place;
-vec3 sky;
+out vec4 result;
 
-// The sky changes too little from one pixel to the next to be worked out for each that is read.
-vec3 OverSky(vec4 color) { return color.rgb + sky * (1.0 - color.a); }
 vec3 Pixel(ivec2 step) {
     ivec2 at = clamp(ivec2(gl_FragCoord.xy) + step, ivec2(0), textureSize(scene, 0) - 1);
-    return OverSky(texelFetch(scene, at, 0));
+    return texelFetch(scene, at, 0).rgb;
 }
-vec3 Along(vec2 step) { return OverSky(textureLod(scene, place + step * texel, 0.0)); }
+vec3 Along(vec2 step) { return textureLod(scene, place + step * texel, 0.0).rgb; }
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
 void main() {
-    sky = SkyColor();
     vec3 middle = Pixel(ivec2(0));
     float here = Brightness(middle);
     float lowerLeft = Brightness(Pixel(ivec2(-1, -1)));
@@ -193,7 +188,6 @@ void main() {
     bool edge = most - least > max(0.06, most * 0.12) && smoothedBrightness >= least && smoothedBrightness <= most;
     result = vec4(edge ? smoothed : middle, 1.0);
 }
-#endif
 )";
 
 const char* const kSpriteVertex = R"(
@@ -221,8 +215,13 @@ in vec4 place, color;
 flat in vec4 edge, style;
 out vec4 result;
 
+// Only what sweeps needs the angle about the middle, which costs a software rasteriser dearly at every pixel.
 float Swept(vec2 fromMiddle) {
-    return style.w >= 1.0 ? 1.0 : step(atan(-fromMiddle.x, -fromMiddle.y) / 6.2831853 + 0.5, style.w);
+#ifdef SWEPT
+    return step(atan(-fromMiddle.x, -fromMiddle.y) / 6.2831853 + 0.5, style.w);
+#else
+    return 1.0;
+#endif
 }
 
 void main() {

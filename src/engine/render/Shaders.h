@@ -8,10 +8,12 @@ namespace Shaders {
 /// Switches: INSTANCED (else merged scenery), DEPTH_ONLY, SHADOWS, LAMPS.
 extern const char* const kShapeVertex;
 extern const char* const kShapeFragment;
-/// Switches: SUN, STARS, SMOOTH (copies the scene over the sky).
+/// Switches: SUN, STARS.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-/// Switches, exactly one: FLAT, PANEL, PICTURE, GLYPH, PARTICLE.
+/// Copies a finished picture to the screen with its edges smoothed; draws with `kSkyVertex`.
+extern const char* const kSmoothFragment;
+/// Switches, exactly one: FLAT, PANEL, PICTURE, GLYPH, PARTICLE; and SWEPT for a panel or picture that sweeps.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 

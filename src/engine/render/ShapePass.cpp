@@ -9,7 +9,11 @@ namespace flushpoint {
 
 namespace {
 
-constexpr int kShadowMapSize = 1280;
+constexpr int kShadowMapSize = 1408;
+// The shadow map stands still while the view moves less than this many of its texels, so that the scenery's part of it
+// can be kept; it reaches a tenth further than the view needs to leave room for that.
+constexpr int kShadowStepTexels = 90;
+constexpr float kShadowReach = 1.1f;
 // A shape smaller than this share of its distance covers about a pixel.
 constexpr float kSmallestSeen = 0.003f;
 
@@ -28,11 +32,14 @@ bool CastsShadow(const MeshRenderer& renderer) {
 }  // namespace
 
 ShapePass::ShapePass() {
-    BindSmooth(_shadowMap);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowTarget);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
+    for (const auto& [map, target] :
+         {std::pair{&_shadowMap, &_shadowTarget}, {&_sceneryShadowMap, &_sceneryShadowTarget}}) {
+        BindSmooth(*map);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glBindFramebuffer(GL_FRAMEBUFFER, *target);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *map, 0);
+    }
 }
 
 int ShapePass::MeshOf(const MeshRenderer& renderer) {
@@ -137,27 +144,38 @@ void ShapePass::Prepare(World& world, const View& view, bool shadows) {
 }
 
 void ShapePass::DrawShadowMap(const View& view) {
-    const float radius = view.air.shadowRange * 0.6f;
+    const float radius = view.air.shadowRange * 0.6f * kShadowReach;
     const Quat sunward = LookRotation(-view.toSun);
     _shadowTexel = 2 * radius / kShadowMapSize;
-    // Moving by whole texels keeps the shadows' edges from crawling.
-    const Vec3 wanted = glm::conjugate(sunward) * (view.eye + view.rotation * kForward * (radius * 0.7f));
-    const Vec3 center = sunward * (glm::round(wanted / _shadowTexel) * _shadowTexel);
+    // Moving by whole texels keeps the shadows' edges from crawling; moving seldom lets the scenery's part be kept.
+    const float step = _shadowTexel * kShadowStepTexels;
+    const Vec3 wanted =
+        glm::conjugate(sunward) * (view.eye + view.rotation * kForward * (radius / kShadowReach * 0.7f));
+    const SceneryShadowKey key{sunward * (glm::round(wanted / step) * step), sunward, radius, _mergedRevision};
     const Mat4 matrix = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius * 4, radius * 4) *
-                        glm::inverse(Compose(center, sunward, Vec3(1)));
+                        glm::inverse(Compose(key.center, sunward, Vec3(1)));
     _toShadowMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * matrix;
     const Frustum frustum(matrix);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowTarget);
+    // The scenery is drawn again only when the map moves, the sun turns or the scenery changes.
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    Program(false, true).Use();
-    Program(false, true).Set("viewProjection", matrix);
-    for (const Chunk& chunk : _chunks) {
-        if (chunk.casterIndexCount == 0 || !frustum.Sees(chunk.bounds)) continue;
-        glBindVertexArray(chunk.mesh.layout);
-        glDrawElements(GL_TRIANGLES, chunk.casterIndexCount, GL_UNSIGNED_INT, nullptr);
+    if (_sceneryShadowKey != key) {
+        _sceneryShadowKey = key;
+        glBindFramebuffer(GL_FRAMEBUFFER, _sceneryShadowTarget);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Program(false, true).Use();
+        Program(false, true).Set("viewProjection", matrix);
+        for (const Chunk& chunk : _chunks) {
+            if (chunk.casterIndexCount == 0 || !frustum.Sees(chunk.bounds)) continue;
+            glBindVertexArray(chunk.mesh.layout);
+            glDrawElements(GL_TRIANGLES, chunk.casterIndexCount, GL_UNSIGNED_INT, nullptr);
+        }
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneryShadowTarget);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadowTarget);
+    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowTarget);
     Program(true, true).Use();
     Program(true, true).Set("viewProjection", matrix);
     DrawItems(_opaque, frustum, true);

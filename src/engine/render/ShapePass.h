@@ -70,8 +70,22 @@ private:
     std::vector<Item> _opaque;
     std::vector<Item> _transparent;
 
+    /// What the scenery's shadows were last drawn for.
+    struct SceneryShadowKey {
+        Vec3 center{0};
+        Quat sunward{kNoRotation};
+        float radius = 0;
+        std::uint64_t revision = 0;
+
+        bool operator==(const SceneryShadowKey&) const = default;
+    };
+
     GlTexture _shadowMap;
     GlFramebuffer _shadowTarget;
+    /// The merged scenery's depth as the sun sees it, copied under the moving casters each frame.
+    GlTexture _sceneryShadowMap;
+    GlFramebuffer _sceneryShadowTarget;
+    std::optional<SceneryShadowKey> _sceneryShadowKey;
     bool _shadows = false;
     Mat4 _toShadowMap{1};
     float _shadowTexel = 0;

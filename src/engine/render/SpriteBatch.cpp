@@ -6,13 +6,16 @@ namespace flushpoint {
 
 namespace {
 
-GlProgram ProgramFor(const char* kind) { return {Shaders::kSpriteVertex, Shaders::kSpriteFragment, {kind}}; }
+GlProgram ProgramFor(const char* kind, const char* sweep = "WHOLE") {
+    return {Shaders::kSpriteVertex, Shaders::kSpriteFragment, {kind, sweep}};
+}
 
 }  // namespace
 
 SpriteBatch::SpriteBatch()
-    : _programs{ProgramFor("FLAT"), ProgramFor("PANEL"), ProgramFor("PICTURE"), ProgramFor("GLYPH"),
-                ProgramFor("PARTICLE")} {
+    : _programs{
+          ProgramFor("FLAT"),     ProgramFor("PANEL"),          ProgramFor("PICTURE"),         ProgramFor("GLYPH"),
+          ProgramFor("PARTICLE"), ProgramFor("PANEL", "SWEPT"), ProgramFor("PICTURE", "SWEPT")} {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     SetAttributes(0, {4, 4, 4, 4, 4});

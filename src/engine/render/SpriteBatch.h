@@ -10,7 +10,8 @@ namespace flushpoint {
 /// Collects flat quads and draws them in order, as few calls as their kinds and textures allow.
 class SpriteBatch {
 public:
-    enum class Kind { Flat, Panel, Picture, Glyph, Particle };
+    /// The swept kinds show only a share of a turn about their middle, as a radial fill does.
+    enum class Kind { Flat, Panel, Picture, Glyph, Particle, SweptPanel, SweptPicture };
 
     /// What `place`, `edge` and `style` mean for each kind is in the shader.
     struct Corner {
@@ -44,7 +45,7 @@ private:
         int count;
     };
 
-    std::array<GlProgram, 5> _programs;
+    std::array<GlProgram, 7> _programs;
     GlVertexArray _layout;
     GlBuffer _buffer;
     std::vector<Corner> _corners;
