@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "playtest/HeadlessGame.h"
 #include "support/ScratchFolder.h"
@@ -24,25 +26,62 @@ constexpr const char* kHealthLevel = "PlayerHealthLevel542351324123";
 constexpr int kStartingChips = 10'000'000;
 constexpr int kUpgradePrice = 100;
 
-/// The game in a process of its own, buying forty upgrades in the menu as fast as the buttons let it.
-pid_t StartBuying(const std::string& save) {
-    std::vector<std::string> words{
-        ProgramFolder() + "/playtest", "--scene", "MainMenu", "--save", save, "--bot", "idle", "--seconds", "0"};
-    for (int pair = 0; pair < 20; ++pair) {
-        for (const char* button : {"DamageUpgrade", "HealthUpgrade"}) words.insert(words.end(), {"--tap", button});
-    }
-    std::vector<char*> arguments;
-    arguments.reserve(words.size() + 1);
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+/// The game in a process of its own, buying forty upgrades in the menu as fast as the buttons let it. It says on
+/// `progress` when each tap has been made and saved, so that a kill can be timed by how far the run has got rather
+/// than by the clock alone: a machine that stalls a start-up would otherwise see every kill land before a purchase.
+struct BuyingRun {
     pid_t child = -1;
-    const int failure = posix_spawn(&child, arguments[0], &quiet, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    return failure == 0 ? child : -1;
-}
+    int progress = -1;
+
+    explicit BuyingRun(const std::string& save) {
+        std::vector<std::string> words{ProgramFolder() + "/playtest",
+                                       "--scene",
+                                       "MainMenu",
+                                       "--save",
+                                       save,
+                                       "--bot",
+                                       "idle",
+                                       "--seconds",
+                                       "0",
+                                       "--verbose"};
+        for (int pair = 0; pair < 20; ++pair) {
+            for (const char* button : {"DamageUpgrade", "HealthUpgrade"}) words.insert(words.end(), {"--tap", button});
+        }
+        std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t streams;
+        posix_spawn_file_actions_init(&streams);
+        posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&streams, ends[1], STDERR_FILENO);
+        if (posix_spawn(&child, arguments[0], &streams, nullptr, arguments.data(), environ) != 0) child = -1;
+        posix_spawn_file_actions_destroy(&streams);
+        close(ends[1]);
+        progress = ends[0];
+    }
+    ~BuyingRun() {
+        if (progress >= 0) close(progress);
+    }
+    BuyingRun(const BuyingRun&) = delete;
+    BuyingRun& operator=(const BuyingRun&) = delete;
+
+    /// Waits until the first purchase has been saved; false if the run ended without one.
+    bool AwaitFirstPurchase() const {
+        std::string said;
+        char chunk[4096];
+        while (said.find("tapped ") == std::string::npos) {
+            const ssize_t got = read(progress, chunk, sizeof chunk);
+            if (got <= 0) return false;
+            said.append(chunk, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+    /// Only once it has gone may the progress stream close, since a write to a closed one would end the run.
+    void Wait() const { waitpid(child, nullptr, 0); }
+};
 
 int Upgrades(const Preferences& save) { return save.GetInt(kDamageLevel) + save.GetInt(kHealthLevel); }
 
@@ -61,27 +100,42 @@ TEST(SaveKillJourney, AGameKilledAtAnyMomentOfItsPurchasesLeavesASaveThatOpensWi
             {.prefs = {{kWallet, kStartingChips}, {"FirstBoot", 1}, {"CurrencyConvertedNotificationShowed", 1}},
              .saveFile = file});
     }
-    // One run to its end shows how long a run takes on this machine, and that it buys all forty.
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t whole = StartBuying(file);
-    ASSERT_GT(whole, 0);
-    ASSERT_EQ(waitpid(whole, nullptr, 0), whole);
-    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    // One run to its end shows how long a run takes on this machine, how much of it comes before the first purchase,
+    // and that it buys all forty.
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::microseconds;
+    const auto start = Clock::now();
+    microseconds beforePurchases{};
+    {
+        const BuyingRun whole(file);
+        ASSERT_GT(whole.child, 0);
+        ASSERT_TRUE(whole.AwaitFirstPurchase());
+        beforePurchases = std::chrono::duration_cast<microseconds>(Clock::now() - start);
+        whole.Wait();
+    }
+    const auto length = std::chrono::duration_cast<microseconds>(Clock::now() - start);
     int bought = Upgrades(Preferences(file));
     ASSERT_EQ(bought, 40);
 
     std::mt19937 moments(11);
-    std::uniform_int_distribution<long> microseconds(0, length.count());
-    // A busy machine can slow the later runs so that every kill lands before the first purchase; the rounds go on,
-    // a few more at most, until one has been killed with purchases made.
+    std::uniform_int_distribution<long> moment(0, length.count());
     const int rounds = Rounds();
+    // Should every kill still land before a purchase, the rounds go on, a few more at most.
     for (int round = 0; round < rounds || (bought == 40 && round < rounds * 5); ++round) {
         SCOPED_TRACE(round);
-        const pid_t child = StartBuying(file);
-        ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(moments)));
-        kill(child, SIGKILL);
-        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        const microseconds killAt(moment(moments));
+        const auto started = Clock::now();
+        const BuyingRun run(file);
+        ASSERT_GT(run.child, 0);
+        if (killAt < beforePurchases) {
+            std::this_thread::sleep_until(started + killAt);
+        } else {
+            // A moment among the purchases counts from the first of them, however long this start-up took.
+            ASSERT_TRUE(run.AwaitFirstPurchase());
+            std::this_thread::sleep_for(killAt - beforePurchases);
+        }
+        kill(run.child, SIGKILL);
+        run.Wait();
 
         const Preferences save(file);
         const int upgrades = Upgrades(save);

@@ -69,7 +69,11 @@ nlohmann::ordered_json Play(const Request& request) {
         game.Run(1);
         // A screen that is still coming in gets a few seconds more.
         game.RunUntil([&] { return game.GetHands().CanReach(path); }, 3);
-        if (!game.Tap(path)) Log::Error(Concat("no control \"", path, "\" can be reached"));
+        if (game.Tap(path)) {
+            Log::Debug(Concat("tapped ", path));
+        } else {
+            Log::Error(Concat("no control \"", path, "\" can be reached"));
+        }
     }
     if (!request.typed.empty()) {
         game.GetHands().Type(request.typed);
