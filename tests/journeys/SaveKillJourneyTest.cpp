@@ -79,8 +79,13 @@ struct BuyingRun {
         }
         return true;
     }
-    /// Only once it has gone may the progress stream close, since a write to a closed one would end the run.
-    void Wait() const { waitpid(child, nullptr, 0); }
+    /// Reads the rest of what the run says, so that it never waits on a full stream, until it has gone.
+    void Wait() const {
+        char chunk[4096];
+        while (read(progress, chunk, sizeof chunk) > 0) {
+        }
+        waitpid(child, nullptr, 0);
+    }
 };
 
 int Upgrades(const Preferences& save) { return save.GetInt(kDamageLevel) + save.GetInt(kHealthLevel); }
