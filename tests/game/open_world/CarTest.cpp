@@ -296,6 +296,25 @@ TEST_F(CarLevel, TheDispatcherGrumblesAtHitsOnTheRoadButNotInAFight) {
     EXPECT_FALSE(lineAfterAHit());
 }
 
+// Once the car is wrecked the level is over, and the dispatcher says nothing more of the monsters round the wreck.
+TEST_F(CarLevel, TheDispatcherCallsOutAMonsterNearTheCarButNotNearTheWreck) {
+    const auto lineWithMonstersNear = [&](bool wrecked) {
+        Load("Car1");
+        // Long enough for the opening line and the pause after it.
+        Run(9);
+        EXPECT_FALSE(Find<SubtitleVisual>());
+        if (wrecked) Car().GetHealthHandler().Kill();
+        At("Pack1").SetPosition(Car().Position() + Vec3(0, 0, 6));
+        bool spoken = false;
+        afterFrame = [&](double) { spoken = spoken || Find<SubtitleVisual>(); };
+        Run(10);
+        afterFrame = {};
+        return spoken;
+    };
+    EXPECT_TRUE(lineWithMonstersNear(false));
+    EXPECT_FALSE(lineWithMonstersNear(true));
+}
+
 }  // namespace
 
 }  // namespace flushpoint
