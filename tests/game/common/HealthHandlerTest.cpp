@@ -131,6 +131,8 @@ TEST_F(Health, TheBarFollowsTheHealth) {
 TEST_F(Health, TheBarFadesOutWithItsNumberOnTheFirstDeathAndComesBackOnRevive) {
     const auto shown = [&] { return Get<CanvasGroup>("Thing/Bar/Frame").opacity; };
     health->Kill();
+    EXPECT_EQ(TextAt("Thing/Bar/Number"), "0") << "a kill empties the bar as a hit would";
+    EXPECT_EQ(BarFill(), 0);
     Run(1);
     EXPECT_EQ(shown(), 0) << "a dead enemy's 0 must not hang in the air";
     health->Revive();
