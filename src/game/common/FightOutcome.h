@@ -6,7 +6,9 @@ namespace flushpoint {
 
 /// How the scene's fight has ended, if it has: the hero's side won or lost. The first verdict holds until the next
 /// scene, and from then on the fight is over for everybody in it: no health changes any more, so nothing dies behind
-/// an end screen, nothing is paid for such a death, and no second end screen follows the first.
+/// an end screen, nothing is paid for such a death, and no second end screen follows the first. A hero who falls
+/// after reaching the end of the route, or a robot that falls while the game slows after its win, has still won:
+/// a death screen over the win screen would offer to retry a level already paid for and counted.
 class FightOutcome : public Component {
 public:
     enum class Verdict { Open, Won, Lost };
