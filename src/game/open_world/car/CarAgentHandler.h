@@ -33,7 +33,6 @@ public:
     Event<> OnRouteBackCompleted;
 
 private:
-    void WhenBound() override;
     void WhenStarted() override;
     void EachFrame() override;
 
