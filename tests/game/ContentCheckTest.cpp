@@ -54,6 +54,8 @@ TEST(ShippedContentCheck, EveryBrokenCopyIsRefusedWithItsPlace) {
          "templates/bosses/scientist.yaml:18: Scientist: _laserSound: ", "no sound \"laser2\""},
         {"animators/heroes/camera_titan.yaml", "FlyWithGrobbel", "FlyWithMonster",
          "templates/heroes/camera_titan.yaml:", "no parameter \"FlyWithGrobbel\""},
+        {"animators/health_bar.yaml", "Revive", "Revived",
+         "templates/ui/health_bar.yaml:7: ", "no parameter \"Revive\""},
         {"animators/hero.yaml", "XAxis", "Sideways",
          "services/skins.yaml:6: MainMenu/Services/Skins: ", "no parameter \"XAxis\""},
         {"scenes/levels/Level5.yaml", "amount: 3}", "amount: 1000000000}", "Level5/Waves/Wave1",

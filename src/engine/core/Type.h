@@ -156,16 +156,16 @@ public:
     }
 
     /// A field that names a parameter of the animator which another field links to, or of the animator on the
-    /// root of a template that another field gives. The code keeps its names there, with the name as the
-    /// default, so that loading checks them against the graph like names that content gives. With `when`, the
-    /// name is only checked, and only used, while that flag is set.
+    /// root of a template that another field gives, or of the one that a function of the component finds. The
+    /// code keeps its names there, with the name as the default, so that loading checks them against the graph
+    /// like names that content gives. With `when`, the name is only checked, and only used, while that flag is set.
     template <class Holder, class Link>
     void Parameter(const char* name, std::string Holder::*member, Link animator, bool Holder::*when = nullptr) {
         Field(name, member);
         _info.checks.push_back([=](void* holder, const Source& fields) {
             const T& self = Cast(holder);
             if (when && !(self.*when)) return;
-            if (!HasParameter(fields, self.*animator, self.*member)) {
+            if (!HasParameter(fields, std::invoke(animator, self), self.*member)) {
                 fields.FieldOrSelf(name).Fail("the animator has no parameter \"" + self.*member + "\"");
             }
         });

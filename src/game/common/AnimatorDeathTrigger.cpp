@@ -3,7 +3,7 @@
 
 namespace flushpoint {
 
-/// Fires "Death" every time a death is raised, for those who can be revived.
+/// Fires its death trigger every time a death is raised, for those who can be revived.
 class AnimatorDeathTrigger : public Component {
 public:
     static void Describe(Type<AnimatorDeathTrigger>& type) {

@@ -17,6 +17,9 @@ void HealthBarHandler::Describe(Type<HealthBarHandler>& type) {
     type.Field("_scaleFactor", &HealthBarHandler::_scaleFactor);
     type.Field("_damageTextInstantiator", &HealthBarHandler::_damageTextInstantiator).Optional();
     type.Field("_use2D", &HealthBarHandler::_use2D);
+    const auto own = [](const HealthBarHandler& bar) { return bar.Self().Get<Animator>(); };
+    type.Parameter("_outTrigger", &HealthBarHandler::_outTrigger, own);
+    type.Parameter("_reviveTrigger", &HealthBarHandler::_reviveTrigger, own);
 }
 
 void HealthBarHandler::WhenStarted() {
