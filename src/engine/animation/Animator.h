@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/core/Component.h"
 
@@ -73,6 +75,11 @@ private:
 // that content leaves out has its own check, so these pass it.
 inline bool HasParameter(const Source&, const Ref<Animator>& animator, std::string_view name) {
     return !animator || animator->HasParameter(name);
+}
+/// Every animator of a list must have it.
+inline bool HasParameter(const Source& place, const std::vector<Ref<Animator>>& animators, std::string_view name) {
+    return std::ranges::all_of(animators,
+                               [&](const Ref<Animator>& animator) { return HasParameter(place, animator, name); });
 }
 bool HasParameter(const Source& place, const PrefabBase& animator, std::string_view name);
 inline bool CallsEvent(const Ref<Animator>& animator, std::string_view method) {
