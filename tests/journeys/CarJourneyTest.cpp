@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Localization.h"
 #include "engine/ui/Label.h"
 #include "game/common/HealthHandler.h"
 #include "game/level/screens/DeathCanvasHandler.h"
 #include "game/level/screens/WinCanvasHandler.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/open_world/car/CarPartPhysics.h"
+#include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
 
@@ -153,6 +155,21 @@ TEST_P(CarLevelAtFrameRates, IsWonAlikeAtEveryRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarLevelAtFrameRates, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
+
+TEST(CarLevels, TheDispatcherSeesTheCarOffAsItStarts) {
+    for (const char* scene : {"Car1", "Car2", "Car3", "Car4", "Car5"}) {
+        HeadlessGame game(Returning(scene, ProfileFor(scene)));
+        const std::string line = game.GetWorld().GetLocalization().Text("voice.car_start");
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                const Ref<SubtitleVisual> panel = game.Find<SubtitleVisual>();
+                const std::string shown = panel ? panel->Self().Find("Card/Line")->Get<Label>()->Text() : "";
+                return !shown.empty() && line.starts_with(shown);
+            },
+            4))
+            << scene;
+    }
+}
 
 }  // namespace
 
