@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/effects/Camera.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Label.h"
 #include "game/common/HealthHandler.h"
@@ -168,6 +169,52 @@ TEST(CarLevels, TheDispatcherSeesTheCarOffAsItStarts) {
             },
             4))
             << scene;
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+/// Where a point of the world shows on the screen, in pixels from the bottom left.
+Vec2 OnScreen(World& world, Vec3 point) {
+    const glm::vec4 clip = Camera::Main(world)->ViewProjection() * glm::vec4(point, 1);
+    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * world.GetDisplay().size;
+}
+
+/// Through the whole fight at the last blockpost, as the car weaves between its points, the boss stays well inside
+/// the picture and its bar, with room for the numbers over it, stays below the car's bar and the fight banner.
+TEST(CarLevels, TheBlockpostBossAndItsBarStayInViewThroughTheFight) {
+    for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+        HeadlessGame game({.scene = "Car5", .prefs = Returning("Car5", ProfileFor("Car5")).prefs, .window = window});
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                game.ConsultPilots(true);
+                return game.Find<CarAgentHandler>()->IsInFightMode();
+            },
+            120));
+        game.Run(1.5f);  // the camera swings round
+        const Ref<Object> bar = game.GetWorld().Top().Find("Blockpost/Boss/HealthBar");
+        ASSERT_TRUE(bar);
+        float worstSide = 0;
+        float highestBar = 0;
+        game.RunUntil(
+            [&] {
+                game.ConsultPilots(true);
+                const Vec2 boss = OnScreen(game.GetWorld(), bar->Parent()->Position() + Vec3(0, 4, 0));
+                const Vec2 top = OnScreen(game.GetWorld(), bar->Position());
+                worstSide = std::max(worstSide, std::abs(boss.x / window.x - 0.5f));
+                highestBar = std::max(highestBar, top.y / window.y);
+                return !game.Find<CarAgentHandler>()->IsInFightMode();
+            },
+            20);
+        EXPECT_LT(worstSide, 0.25f) << window.x << "x" << window.y << ": the boss drifts to the side";
+        // The car's bar and the banner fill the top 90 pixels; the numbers rise about 100 pixels over the bar.
+        EXPECT_LT(highestBar * window.y, window.y - 110) << window.x << "x" << window.y;
     }
 }
 
