@@ -1,3 +1,5 @@
+#include "engine/effects/Camera.h"
+#include "engine/ui/Layout.h"
 #include "game/level/bosses/saw/GrobbelSawCombatHandler.h"
 #include "game/level/bosses/saw/GrobbelSawTipHandler.h"
 #include "support/BossArena.h"
@@ -30,6 +32,73 @@ TEST(SawBoss, ItsFirstRestLastsUntilItIsHitEvenByAHitThatDoesNoHarm) {
     arena.Run(4);
     EXPECT_TRUE(saw->GetOnCooldown());
     EXPECT_TRUE(arena.RunUntil([&] { return !saw->GetOnCooldown(); }, 1));
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+struct ScreenBox {
+    Vec2 min{1e9f};
+    Vec2 max{-1e9f};
+    void Add(Vec2 pixel) {
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    bool Meets(const ScreenBox& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+};
+
+/// Where an interface object shows on the screen, a floating one as the camera sees it.
+std::optional<ScreenBox> BoxOf(World& world, const Object& object) {
+    for (const Placement& placement : LayOut(world, true)) {
+        if (placement.object != &object) continue;
+        ScreenBox box;
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Vec4 point = placement.matrix * Vec4(corner * placement.size * 0.5f, 0, 1);
+            if (!placement.inWorld) {
+                box.Add(Vec2(point));
+                continue;
+            }
+            const Vec4 clip = Camera::Main(world)->ViewProjection() * point;
+            box.Add((Vec2(clip) / clip.w * 0.5f + 0.5f) * world.GetDisplay().size);
+        }
+        return box;
+    }
+    return std::nullopt;
+}
+
+// The tip of the first rest, in every language and at every shape of screen, shows whole and leaves the boss's bar
+// in sight.
+TEST(SawBoss, ItsTipShowsWholeAndClearOfItsBar) {
+    for (const char* language : {"English", "Spanish", "Russian"}) {
+        for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+            const std::string where = Concat(language, " at ", window.x, "x", window.y);
+            HeadlessGame arena({.scene = "BossSaw", .prefs = {{"Language", language}}, .window = window});
+            ASSERT_TRUE(arena.RunUntil(
+                [&] { return static_cast<bool>(arena.Find<PlayerBehaviour>()->GetBossCombatHandler().GetBoss()); },
+                20));
+            arena.Find<PlayerBehaviour>()->GetHealthHandler().DamageResistance = 100;
+            arena.GetHands().HoldKey("D", true);
+            ASSERT_TRUE(arena.RunUntil([&] { return static_cast<bool>(arena.Find<GrobbelSawTipHandler>()); }, 20));
+            arena.Run(1);
+            const auto tip = BoxOf(arena.GetWorld(), *arena.Find<GrobbelSawTipHandler>()->Self().Find("Panel"));
+            const auto bar = BoxOf(arena.GetWorld(), *arena.Find<GrobbelSawCombatHandler>()->Self().Find("HealthBar"));
+            ASSERT_TRUE(tip && bar) << where;
+            EXPECT_GE(tip->min.x, 0) << where;
+            EXPECT_GE(tip->min.y, 0) << where;
+            EXPECT_LE(tip->max.x, window.x) << where;
+            EXPECT_LE(tip->max.y, window.y) << where;
+            // The first hit sends the tip away, so the numbers that rise over the bar never meet it.
+            EXPECT_FALSE(tip->Meets(*bar)) << where << ": tip " << tip->min.y << ".." << tip->max.y << ", bar "
+                                           << bar->min.y << ".." << bar->max.y;
+        }
+    }
 }
 
 }  // namespace
