@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/effects/Camera.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Label.h"
 #include "game/common/HealthHandler.h"
@@ -11,6 +10,7 @@
 #include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
+#include "support/OnScreen.h"
 
 namespace flushpoint {
 
@@ -179,12 +179,6 @@ TEST(CarLevels, TheDispatcherSeesTheCarOffAsItStarts) {
 namespace flushpoint {
 
 namespace {
-
-/// Where a point of the world shows on the screen, in pixels from the bottom left.
-Vec2 OnScreen(World& world, Vec3 point) {
-    const glm::vec4 clip = Camera::Main(world)->ViewProjection() * glm::vec4(point, 1);
-    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * world.GetDisplay().size;
-}
 
 /// Through the whole fight at the last blockpost, as the car weaves between its points, the boss stays well inside
 /// the picture and its bar, with room for the numbers over it, stays below the car's bar and the fight banner.

@@ -1,8 +1,7 @@
-#include "engine/effects/Camera.h"
-#include "engine/ui/Layout.h"
 #include "game/level/bosses/saw/GrobbelSawCombatHandler.h"
 #include "game/level/bosses/saw/GrobbelSawTipHandler.h"
 #include "support/BossArena.h"
+#include "support/OnScreen.h"
 
 namespace flushpoint {
 
@@ -41,37 +40,6 @@ TEST(SawBoss, ItsFirstRestLastsUntilItIsHitEvenByAHitThatDoesNoHarm) {
 namespace flushpoint {
 
 namespace {
-
-struct ScreenBox {
-    Vec2 min{1e9f};
-    Vec2 max{-1e9f};
-    void Add(Vec2 pixel) {
-        min = glm::min(min, pixel);
-        max = glm::max(max, pixel);
-    }
-    bool Meets(const ScreenBox& other) const {
-        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-    }
-};
-
-/// Where an interface object shows on the screen, a floating one as the camera sees it.
-std::optional<ScreenBox> BoxOf(World& world, const Object& object) {
-    for (const Placement& placement : LayOut(world, true)) {
-        if (placement.object != &object) continue;
-        ScreenBox box;
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-            const Vec4 point = placement.matrix * Vec4(corner * placement.size * 0.5f, 0, 1);
-            if (!placement.inWorld) {
-                box.Add(Vec2(point));
-                continue;
-            }
-            const Vec4 clip = Camera::Main(world)->ViewProjection() * point;
-            box.Add((Vec2(clip) / clip.w * 0.5f + 0.5f) * world.GetDisplay().size);
-        }
-        return box;
-    }
-    return std::nullopt;
-}
 
 // The tip of the first rest, in every language and at every shape of screen, shows whole and leaves the boss's bar
 // in sight.
