@@ -15,6 +15,8 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+# shellcheck source=display.sh
+. "$(dirname "$0")/display.sh"
 
 fail() {
     echo "FAILED ($manager): $*" >&2
@@ -44,17 +46,7 @@ expect_picture_fills_the_window() {
 
 play() {
     manager=$1
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display.number" >"$work/display.log" 2>&1 &
-    display_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display.number" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$(head -1 "$work/display.number")"
-    for _ in $(seq 100); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    start_display
     if [ "$manager" = openbox ]; then
         openbox >"$work/manager.log" 2>&1 &
         manager_pid=$!
