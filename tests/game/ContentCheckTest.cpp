@@ -24,8 +24,9 @@ struct Breakage {
     /// Replaced by `to` wherever it appears; an empty `from` deletes the file.
     const char* from;
     const char* to;
-    /// Where the error points: the file with a line, and the object path.
-    const char* place;
+    /// Where the error points: the file, without its ending, at some line of it, and the object path with the field.
+    const char* where;
+    const char* object;
     const char* complaint;
 };
 
@@ -50,23 +51,23 @@ void Break(const std::string& folder, const Breakage& breakage) {
 // no level can live with.
 TEST(ShippedContentCheck, EveryBrokenCopyIsRefusedWithItsPlace) {
     const Breakage breakages[] = {
-        {"sounds/bosses/laser2.sox", "", "",
-         "templates/bosses/scientist.yaml:18: Scientist: _laserSound: ", "no sound \"laser2\""},
-        {"animators/heroes/camera_titan.yaml", "FlyWithGrobbel", "FlyWithMonster",
-         "templates/heroes/camera_titan.yaml:", "no parameter \"FlyWithGrobbel\""},
-        {"animators/health_bar.yaml", "Revive", "Revived",
-         "templates/ui/health_bar.yaml:7: ", "no parameter \"Revive\""},
-        {"animators/hero.yaml", "XAxis", "Sideways",
-         "services/skins.yaml:6: MainMenu/Services/Skins: ", "no parameter \"XAxis\""},
-        {"scenes/levels/Level5.yaml", "amount: 3}", "amount: 1000000000}", "Level5/Waves/Wave1",
-         "_amount: 1e+09 is out of range: it must be from 0 to 100"},
-        {"templates/bosses/gman.yaml", "_summonPerSpawn: 3", "_summonPerSpawn: 0",
-         "gman.yaml:36: Gman: ", "_summonPerSpawn: 0 is out of range: it must be from 1 to 100"},
-        {"animators/bosses/scientist.yaml", ", end: ..:AttackEnd", "",
-         "templates/bosses/scientist.yaml:46: Scientist: ", "calls \"AttackEnd\", which this waits for"},
-        {"templates/bosses/grenade.yaml", "_flyTime: 1.6", "_flyTime: 0",
-         "grenade.yaml:26: Grenade: ", "_flyTime: 0 is out of range: it must be above 0"},
-        {"game.yaml", "  - Box", "  - Crate", "game.yaml:", "the code needs the tag \"Box\""},
+        {"sounds/bosses/laser2.sox", "", "", "templates/bosses/scientist", "Scientist: _laserSound",
+         "no sound \"laser2\""},
+        {"animators/heroes/camera_titan.yaml", "FlyWithGrobbel", "FlyWithMonster", "templates/heroes/camera_titan",
+         "CameraTitan: CameraManTitanFlyWithGrobbelAttackHandler", "no parameter \"FlyWithGrobbel\""},
+        {"animators/health_bar.yaml", "Revive", "Revived", "templates/ui/health_bar",
+         "Toilet/HealthBar: HealthBarHandler", "no parameter \"Revive\""},
+        {"animators/hero.yaml", "XAxis", "Sideways", "templates/services/skins", "MainMenu/Services/Skins: SkinPrefab",
+         "no parameter \"XAxis\""},
+        {"scenes/levels/Level5.yaml", "amount: 3}", "amount: 1000000000}", "scenes/levels/Level5",
+         "Level5/Waves/Wave1: _amount", "1e+09 is out of range: it must be from 0 to 100"},
+        {"templates/bosses/gman.yaml", "_summonPerSpawn: 3", "_summonPerSpawn: 0", "templates/bosses/gman",
+         "Gman: _summonPerSpawn", "0 is out of range: it must be from 1 to 100"},
+        {"animators/bosses/scientist.yaml", ", end: ..:AttackEnd", "", "templates/bosses/scientist",
+         "Scientist: _animator", "calls \"AttackEnd\", which this waits for"},
+        {"templates/bosses/grenade.yaml", "_flyTime: 1.6", "_flyTime: 0", "templates/bosses/grenade",
+         "Grenade: _flyTime", "0 is out of range: it must be above 0"},
+        {"game.yaml", "  - Box", "  - Crate", "game", "tags", "the code needs the tag \"Box\""},
     };
     for (const Breakage& breakage : breakages) {
         SCOPED_TRACE(breakage.complaint);
@@ -74,8 +75,8 @@ TEST(ShippedContentCheck, EveryBrokenCopyIsRefusedWithItsPlace) {
         std::filesystem::copy(ProjectFolder() + "/content", copy.Path(), std::filesystem::copy_options::recursive);
         Break(copy.Path(), breakage);
         const ContentReport report = CheckContent(copy.Path());
-        EXPECT_THAT(report.errors, Contains(AllOf(HasSubstr(breakage.place), ContainsRegex("\\.yaml:[0-9]+: "),
-                                                  HasSubstr(breakage.complaint))));
+        const std::string place = Concat("^", breakage.where, "\\.yaml:[0-9]+: ", breakage.object, ": ");
+        EXPECT_THAT(report.errors, Contains(AllOf(ContainsRegex(place), HasSubstr(breakage.complaint))));
     }
 }
 
