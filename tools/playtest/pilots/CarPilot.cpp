@@ -94,8 +94,7 @@ class CarPilot : public Pilot {
         const Vec2 screen = world.GetDisplay().size;
         if (!_down) {
             _finger = screen * 0.5f;
-            hands.Down(kAimFinger, _finger);
-            _down = true;
+            _down = hands.Down(kAimFinger, _finger);
             return;
         }
         const Vec2 next = _finger + stroke;

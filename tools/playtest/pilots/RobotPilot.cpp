@@ -58,7 +58,7 @@ class RobotPilot : public Pilot {
         const float degrees = EulerAngles(glm::inverse(YawRotation(view * kForward)) * YawRotation(way)).y;
         const Vec2 end = start + Vec2(std::clamp(degrees * 2, -60.0f, 60.0f), 0);
         if (_swipeFrame == 0 && std::abs(degrees) < 8) return;
-        if (_swipeFrame == 0) hands.Down(kLookFinger, start);
+        if (_swipeFrame == 0 && !hands.Down(kLookFinger, start)) return;
         if (_swipeFrame == 1) hands.Move(kLookFinger, end);
         if (_swipeFrame == 2) hands.Up(kLookFinger, end);
         _swipeFrame = (_swipeFrame + 1) % 3;
