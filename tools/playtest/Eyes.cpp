@@ -52,14 +52,14 @@ bool Eyes::Notices(World& world, const void* thing, bool shows) {
     return now >= entry->second.at;
 }
 
-float Eyes::AimError(World& world) {
+float Eyes::AimError(World& world, float most) {
     if (!_person) return 0;
     const double now = world.GetTime().game;
     if (now >= _nextAimError) {
-        _aimError = _random.Range(-kAimErrorDegrees, kAimErrorDegrees);
+        _aimError = _random.Range(-1.0f, 1.0f);
         _nextAimError = now + _random.Range(0.5f, 1.2f);
     }
-    return _aimError;
+    return _aimError * most;
 }
 
 }  // namespace flushpoint

@@ -35,10 +35,11 @@ public:
         return Notices(world, &object, Sees(world, object, height));
     }
 
-    /// A person's aim is off by up to this many degrees.
+    /// A person's thumb on a joystick is off by up to this many degrees.
     static constexpr float kAimErrorDegrees = 4;
-    /// An error of a person's size to add to an aim, in degrees; it changes every second or so.
-    float AimError(World& world);
+    /// An error of a person's size to add to an aim, in degrees, up to the most given; it changes every second or
+    /// so. Aiming at what they see, a person is off by a few pixels, which is a fraction of a degree.
+    float AimError(World& world, float most = kAimErrorDegrees);
 
 private:
     bool _person = false;
@@ -49,6 +50,7 @@ private:
         double lastSeen = 0;
     };
     std::map<const void*, Sight> _noticedAt;
+    /// From -1 to 1.
     float _aimError = 0;
     double _nextAimError = 0;
 };

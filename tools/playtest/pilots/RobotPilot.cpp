@@ -27,19 +27,23 @@ class RobotPilot : public Pilot {
 
     void Act(World& world, Hands& hands) override {
         WorkJetpack(hands);
-        const Ref<OpenWorldRobotAI> enemy = Nearest(world.FindAll<OpenWorldRobotAI>(), _robot->Position(), Tie::First,
-                                                    std::mem_fn(&OpenWorldRobotAI::HasHealthLeft));
-        const Vec3 way = enemy ? Flat(enemy->Position() - _robot->Position()) : kZero;
+        // Only the monsters in sight count; a person looks round for the others.
+        std::vector<OpenWorldRobotAI*> seen;
+        for (OpenWorldRobotAI* monster : world.FindAll<OpenWorldRobotAI>()) {
+            if (GetEyes().Notices(world, monster->Self(), 2)) seen.push_back(monster);
+        }
+        const Ref<OpenWorldRobotAI> enemy =
+            Nearest(seen, _robot->Position(), Tie::First, std::mem_fn(&OpenWorldRobotAI::HasHealthLeft));
+        Vec3 way = enemy ? Flat(enemy->Position() - _robot->Position()) : kZero;
         // Kicks that have hurt nobody for a while mean that the robot has to go and find its fight: its monsters keep
         // to their own streets, or it stands on a roof above them.
         int health = 0;
-        for (const OpenWorldRobotAI* monster : world.FindAll<OpenWorldRobotAI>()) {
-            health += monster->GetHealthHandler()->GetHealth();
-        }
+        for (const OpenWorldRobotAI* monster : seen) health += monster->GetHealthHandler()->GetHealth();
         _calm = health == std::exchange(_health, health) ? _calm + world.GetTime().delta : 0;
         const bool fetching = enemy && _calm > kLongestCalm;
         hands.HoldKey("W", fetching || (glm::length(way) > kKickingRange && glm::length(way) < kChargingRange));
-        if (enemy) Swipe(world, hands, way);
+        if (!enemy && GetEyes().IsPerson()) way = LookingRound(world);
+        if (glm::length(way) > 0) Swipe(world, hands, way);
     }
 
     std::optional<Outcome> Result(World& world) override {
@@ -49,6 +53,12 @@ class RobotPilot : public Pilot {
         if (_robot->IsDead() || _losePanel->IsActive()) return Outcome::Lost;
         if (_winPanel->IsActive()) return Outcome::Won;
         return std::nullopt;
+    }
+
+    /// With nothing in sight, a quarter turn to the right of where the camera looks.
+    static Vec3 LookingRound(World& world) {
+        const Quat view = Camera::Main(world)->Self().Parent()->Rotation();
+        return Flat(view * kRight);
     }
 
     /// Each swipe takes three frames: down, across, up.
