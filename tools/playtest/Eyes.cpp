@@ -38,7 +38,7 @@ bool Eyes::Sees(World& world, const Object& object, float height) const {
     return Sees(world, foot + kUp * 0.2f) || (height > 0 && Sees(world, foot + kUp * height));
 }
 
-bool Eyes::Notices(World& world, const void* thing, bool shows) {
+bool Eyes::Notices(World& world, std::pair<const void*, std::size_t> thing, bool shows) {
     if (!_person) return shows;
     const double now = world.GetTime().game;
     // Things long out of sight are let go of, so that the memory does not fill.

@@ -29,7 +29,9 @@ public:
 
     /// Whether the thing, which `shows` this frame or not, has been in sight for the reaction time. Something out of
     /// sight is forgotten, and has to be noticed afresh.
-    bool Notices(World& world, const void* thing, bool shows);
+    bool Notices(World& world, const void* thing, bool shows) { return Notices(world, {thing, 0}, shows); }
+    /// A part of a thing, such as one band of a line, is noticed by itself.
+    bool Notices(World& world, std::pair<const void*, std::size_t> part, bool shows);
     /// Both: the object noticed once it is in sight.
     bool Notices(World& world, const Object& object, float height = 0) {
         return Notices(world, &object, Sees(world, object, height));
@@ -49,7 +51,7 @@ private:
         double at = 0;
         double lastSeen = 0;
     };
-    std::map<const void*, Sight> _noticedAt;
+    std::map<std::pair<const void*, std::size_t>, Sight> _noticedAt;
     /// From -1 to 1.
     float _aimError = 0;
     double _nextAimError = 0;

@@ -169,7 +169,7 @@ class ArenaPilot : public Pilot {
         for (const MeshRenderer* shape : world.FindAll<MeshRenderer>()) {
             if (!IsMarked(shape->Self())) continue;
             Danger danger{.box = shape->ShapeMatrix(), .forgetAt = now + kMemorySeconds};
-            if (Notices(world, shape, danger)) _remembered[shape] = danger;
+            if (Notices(world, {shape, 0}, danger)) _remembered[shape] = danger;
         }
         _dangers.clear();
         for (const auto& [source, danger] : _remembered) _dangers.push_back(danger);
@@ -182,14 +182,13 @@ class ArenaPilot : public Pilot {
                                     .to = place(line->points[index]),
                                     .halfWidth = line->width / 2};
                 // A line's points may move from frame to frame, so each band goes by the line and its place in it.
-                const void* band = reinterpret_cast<const char*>(line) + index;
-                if (Notices(world, band, danger)) _dangers.push_back(danger);
+                if (Notices(world, {line, index}, danger)) _dangers.push_back(danger);
             }
         }
     }
 
     /// A danger is seen where its middle, or its part nearest the hero, is in sight.
-    bool Notices(World& world, const void* source, const Danger& danger) {
+    bool Notices(World& world, std::pair<const void*, std::size_t> source, const Danger& danger) {
         Eyes& eyes = GetEyes();
         if (!eyes.IsPerson()) return true;
         const Vec3 middle = danger.isLine ? (danger.from + danger.to) * 0.5f : Vec3(danger.box[3]);
