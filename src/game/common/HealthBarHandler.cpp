@@ -19,6 +19,9 @@ void HealthBarHandler::Describe(Type<HealthBarHandler>& type) {
     type.Field("_damageTextInstantiator", &HealthBarHandler::_damageTextInstantiator).Optional();
     type.Field("_use2D", &HealthBarHandler::_use2D);
     type.Field("_keepClear", &HealthBarHandler::_keepClear);
+    const auto own = [](const HealthBarHandler& bar) { return bar.Self().Get<Animator>(); };
+    type.Parameter("_outTrigger", &HealthBarHandler::_outTrigger, own);
+    type.Parameter("_reviveTrigger", &HealthBarHandler::_reviveTrigger, own);
 }
 
 namespace {
