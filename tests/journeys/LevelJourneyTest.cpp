@@ -1,9 +1,11 @@
+#include "engine/platform/Localization.h"
 #include "game/level/enemies/claw/EnemyClawerCombatHandler.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/input/TempInputCanvas.h"
 #include "game/level/screens/DeathCanvasHandler.h"
 #include "game/level/screens/WinCanvasHandler.h"
+#include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
 #include "support/OnScreen.h"
@@ -50,6 +52,31 @@ TEST_F(MenuJourney, ANewPlayerWinsTheFirstLevelGoesOnToTheNextAndBuysAnUpgrade) 
 }
 
 class LevelJourney : public RouteLevel {};
+
+/// The dispatcher's first line says how to fight, and it has been read out in full, with time to take it in, before
+/// the first enemy winds up its first blow.
+TEST_F(LevelJourney, TheFirstLevelTeachesAttackAndBlockBeforeTheFirstEnemyStrikes) {
+    constexpr double kSecondsToRead = 1.5;
+    const std::string briefing = GetWorld().GetLocalization().Text("voice.city");
+    double readAt = -1;
+    const auto winding = [&] {
+        return std::ranges::any_of(GetWorld().FindAll<EnemyCombatHandler>(), [](const EnemyCombatHandler* enemy) {
+            const Ref<Object> warning = enemy->Self().Find("Warning");
+            return warning && warning->IsActive();
+        });
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<SubtitleVisual> panel = Find<SubtitleVisual>();
+            if (readAt < 0 && panel && panel->Self().Find("Card/Line")->Get<Label>()->Text() == briefing)
+                readAt = GetWorld().GetTime().game;
+            return winding();
+        },
+        60));
+    ASSERT_GE(readAt, 0) << "the briefing was never shown in full";
+    EXPECT_GE(GetWorld().GetTime().game - readAt, kSecondsToRead);
+    EXPECT_EQ(HeroHealth().GetHealth(), HeroHealth().GetMaxHealth());
+}
 
 TEST_F(LevelJourney, ADeathIsRetriedOnTheSameLevelWithNothingPaid) {
     ASSERT_EQ(Play(Bot::Idle, 120), Outcome::Lost);

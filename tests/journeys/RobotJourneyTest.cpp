@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "game/robot/RobotQuest.h"
 #include "game/robot/zones/OpenWorldRobotEnemySpawner.h"
+#include "playtest/Eyes.h"
 #include "support/RobotCity.h"
 
 namespace flushpoint {
@@ -143,6 +144,21 @@ TEST_F(RobotJourney, TheBossOfAnAbandonedFightStillWinsTheZone) {
     killAll();
     EXPECT_TRUE(At("NorthZone").Get<OpenWorldRobotEnemySpawner>()->IsCaptured());
     EXPECT_TRUE(LivingIn(At("NorthZone/Enemies")).empty());
+}
+
+TEST_F(RobotJourney, TheMonstersThatBiteTheRobotAreOnTheScreen) {
+    const Eyes eyes(1);
+    int biters = 0;
+    for (int second = 0; second < 40 && !Health().IsDead(); ++second) {
+        Run(1);
+        for (const OpenWorldRobotAI* monster : GetWorld().FindAll<OpenWorldRobotAI>()) {
+            if (!monster->HasHealthLeft() || Distance(Flat(monster->Position()), Flat(Robot().Position())) > 8)
+                continue;
+            ++biters;
+            EXPECT_TRUE(eyes.Sees(GetWorld(), monster->Self(), 2)) << "at " << second << " s";
+        }
+    }
+    EXPECT_GT(biters, 0);
 }
 
 TEST_F(RobotJourney, FliesUntilTheFuelIsGoneThenLandsOnARoofAndRefuels) {

@@ -21,10 +21,15 @@ Content& HeadlessGame::SharedContent() {
 
 Outcome HeadlessGame::Play(Bot bot, float seconds, float linger) {
     Monkey monkey(GetWorld(), GetHands(), _monkeySeeds.Range(0, INT32_MAX));
+    if (bot == Bot::Person && !std::exchange(_person, true)) {
+        GetHands().BecomePerson(_monkeySeeds.Range(0, INT32_MAX));
+        // The pilots that there are looked with a bot's eyes.
+        _pilots.clear();
+    }
     std::optional<Outcome> outcome;
     RunUntil(
         [&] {
-            if (!outcome) outcome = ConsultPilots(bot == Bot::Play);
+            if (!outcome) outcome = ConsultPilots(bot == Bot::Play || bot == Bot::Person);
             if (bot == Bot::Monkey) monkey.Act();
             return outcome && bot != Bot::Monkey;
         },
@@ -37,7 +42,8 @@ Outcome HeadlessGame::Play(Bot bot, float seconds, float linger) {
 
 std::optional<Outcome> HeadlessGame::ConsultPilots(bool letThemAct) {
     if (_pilots.empty()) {
-        _pilots = Pilot::CreateAll();
+        _eyes = _person ? Eyes(_monkeySeeds.Range(0, INT32_MAX)) : Eyes();
+        _pilots = Pilot::CreateAll(_eyes);
         // The new pilots know nothing of what the old ones held.
         if (letThemAct) GetHands().ReleaseAll();
     }

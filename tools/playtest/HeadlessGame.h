@@ -12,6 +12,8 @@ enum class Bot {
     Idle,
     /// Random input, for the whole time.
     Monkey,
+    /// The pilots play to win, but with a person's eyes and hands.
+    Person,
 };
 
 /// The real game with the shipped content and no window, booted through its first scene so that the services exist.
@@ -36,6 +38,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<Pilot>> _pilots;
+    /// Each scene's pilots get new eyes.
+    Eyes _eyes;
+    bool _person = false;
     Random _monkeySeeds;
     double _loadMilliseconds = 0;
 };

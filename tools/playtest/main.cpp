@@ -124,9 +124,9 @@ int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
         ++plays;
         std::array<char, 160> line{};
         std::snprintf(line.data(), line.size(),
-                      "%3d %-13s %-7s %6.1f s  chips %5d  level %2d  %-13s damage %2d  health %2d", plays,
-                      play.scene.c_str(), NameOf(play.outcome), play.seconds, play.chips, play.playerLevel,
-                      play.hero.c_str(), play.damageLevel, play.healthLevel);
+                      "%3d %-13s %-7s %6.1f s  left %3d%%  chips %5d  level %2d  %-13s damage %2d  health %2d", plays,
+                      play.scene.c_str(), NameOf(play.outcome), play.seconds, play.healthLeft, play.chips,
+                      play.playerLevel, play.hero.c_str(), play.damageLevel, play.healthLevel);
         std::cout << line.data() << std::endl;
     });
     nlohmann::ordered_json report{{"outcome", NameOf(outcome)},
@@ -174,7 +174,8 @@ bool IsLoopback(const std::optional<Endpoint>& server) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::map<std::string, Bot> bots{{"play", Bot::Play}, {"idle", Bot::Idle}, {"monkey", Bot::Monkey}};
+    const std::map<std::string, Bot> bots{
+        {"play", Bot::Play}, {"idle", Bot::Idle}, {"monkey", Bot::Monkey}, {"person", Bot::Person}};
     Request request;
     std::string bot = "play";
     std::string windowSize = "1280x720";
@@ -272,7 +273,10 @@ int main(int argc, char** argv) try {
         const std::size_t equals = pref.find('=');
         request.game.prefs[pref.substr(0, equals)] = ParsePreference(pref.substr(equals + 1));
     }
-    if (campaign) return ReportOnCampaign(request, campaignOptions);
+    if (campaign) {
+        campaignOptions.bot = request.bot;
+        return ReportOnCampaign(request, campaignOptions);
+    }
     if (*sweep) {
         sweepOptions.scenes = std::regex(sweptScenes);
         sweepOptions.profile = profile;
