@@ -87,6 +87,41 @@ TEST_F(Person, NoticesANewThingOnlyAfterAPersonsReactionTime) {
     }
 }
 
+// A person acts on the screen as it was a reaction time ago: a thing that moves is seen where it was, and one that has
+// gone is still seen for that long. The view never runs backwards when a slower reaction follows a quicker one.
+TEST_F(Person, SeesEveryChangeAReactionTimeLate) {
+    const int thing = 0;
+    const auto shownAt = [&](Eyes& eyes, bool shows) {
+        const double now = GetWorld().GetTime().game;
+        return eyes.Recalls(GetWorld(), {&thing, 0}, shows ? std::optional(now) : std::nullopt);
+    };
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        Eyes eyes(seed);
+        double latest = 0;
+        int seenFrames = 0;
+        RunUntil(
+            [&] {
+                const std::optional<double> seen = shownAt(eyes, true);
+                if (!seen) return false;
+                const double late = GetWorld().GetTime().game - *seen;
+                EXPECT_GE(late, Eyes::kQuickestReaction - 1e-6);
+                EXPECT_LE(late, Eyes::kSlowestReaction + 1.0 / 60);
+                EXPECT_GE(*seen, latest) << "the view ran backwards";
+                latest = *seen;
+                ++seenFrames;
+                return false;
+            },
+            4);
+        EXPECT_GT(seenFrames, 180);
+        // Gone from the screen, it is still seen for the reaction time, and then no more.
+        const double gone = GetWorld().GetTime().game;
+        ASSERT_TRUE(RunUntil([&] { return !shownAt(eyes, false); }, 1));
+        EXPECT_GE(GetWorld().GetTime().game - gone, Eyes::kQuickestReaction - 1.0 / 60);
+    }
+    Eyes bots;
+    EXPECT_EQ(shownAt(bots, true), GetWorld().GetTime().game) << "a bot sees what is shown now";
+}
+
 TEST_F(Person, WinsTheFirstLevel) { EXPECT_EQ(Play(Bot::Person, 200), Outcome::Won); }
 
 }  // namespace

@@ -10,8 +10,11 @@ namespace {
 
 /// A wall must stand at least this far before a point to hide it, so that the ground a mark lies on does not.
 constexpr float kHidingDepth = 0.4f;
-/// A sight that has gone for less than this is still the same sight: a blink does not start the reaction anew.
-constexpr double kBlink = 0.15;
+/// A thing that was not looked at for longer than this, between two looks, was out of sight in between.
+constexpr double kLookGap = 0.1;
+/// How long a person keeps one reaction time before the next is drawn.
+constexpr float kShortestSpell = 0.4f;
+constexpr float kLongestSpell = 1.0f;
 
 }  // namespace
 
@@ -38,18 +41,33 @@ bool Eyes::Sees(World& world, const Object& object, float height) const {
     return Sees(world, foot + kUp * 0.2f) || (height > 0 && Sees(world, foot + kUp * height));
 }
 
-bool Eyes::Notices(World& world, std::pair<const void*, std::size_t> thing, bool shows) {
-    if (!_person) return shows;
-    const double now = world.GetTime().game;
+double Eyes::SeenMoment(double now) {
+    if (now == _lastFrame) return _seenMoment;
+    _lastFrame = now;
+    if (now >= _nextReaction) {
+        _reaction = _random.Range(static_cast<float>(kQuickestReaction), static_cast<float>(kSlowestReaction));
+        _nextReaction = now + _random.Range(kShortestSpell, kLongestSpell);
+    }
+    // A slower reaction drawn after a quicker one holds the view still until it has caught up, rather than show
+    // again what was already seen.
+    _seenMoment = std::max(_seenMoment, now - _reaction);
     // Things long out of sight are let go of, so that the memory does not fill.
-    std::erase_if(_noticedAt, [now](const auto& entry) { return entry.second.lastSeen + kBlink < now; });
-    if (!shows) return false;
-    auto [entry, added] = _noticedAt.try_emplace(thing);
-    if (added)
-        entry->second.at =
-            now + _random.Range(static_cast<float>(kQuickestReaction), static_cast<float>(kSlowestReaction));
-    entry->second.lastSeen = now;
-    return now >= entry->second.at;
+    std::erase_if(_glimpses, [now](const auto& entry) {
+        return entry.second.empty() || entry.second.back().at < now - kSlowestReaction - 1;
+    });
+    return _seenMoment;
+}
+
+const std::any* Eyes::Recall(World& world, Key key, std::any shown) {
+    const double now = world.GetTime().game;
+    const double moment = SeenMoment(now);
+    std::deque<Glimpse>& glimpses = _glimpses[key];
+    glimpses.push_back({now, std::move(shown)});
+    // Only the latest glimpse at or before the moment seen is still needed.
+    while (glimpses.size() > 1 && glimpses[1].at <= moment) glimpses.pop_front();
+    const Glimpse& seen = glimpses.front();
+    if (seen.at > moment || seen.at < moment - kLookGap) return nullptr;
+    return &seen.shown;
 }
 
 float Eyes::AimError(World& world, float most) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <any>
+#include <deque>
 #include <map>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
@@ -8,7 +11,8 @@
 namespace flushpoint {
 
 /// What a pilot may know of the world. A bot's eyes see everything at once; a person's see only what is on the screen
-/// and not hidden behind the scenery, and each new thing reaches them only after a reaction time.
+/// and not hidden behind the scenery, and every change they see reaches them only after a reaction time: what a
+/// person's eyes give a pilot is the screen as it was that long ago.
 class Eyes {
 public:
     /// A person reacts to a new sight no sooner than this, and no later than the most.
@@ -27,11 +31,25 @@ public:
     /// The object is seen where it is active and its middle, or its top, is in sight.
     bool Sees(World& world, const Object& object, float height = 0) const;
 
-    /// Whether the thing, which `shows` this frame or not, has been in sight for the reaction time. Something out of
-    /// sight is forgotten, and has to be noticed afresh.
+    /// A thing on the screen, or one part of it such as one band of a line.
+    using Key = std::pair<const void*, std::size_t>;
+
+    /// What the thing showed a reaction time ago: `shown` is what it shows now, or nothing while it is out of sight.
+    /// A pilot that asks each frame gets a person's late view of every change, a danger's new place as much as a
+    /// warning switching on or off. Bot's eyes give back what is shown now.
+    template <class T>
+    std::optional<T> Recalls(World& world, Key key, std::optional<T> shown) {
+        if (!_person) return shown;
+        const std::any* seen = Recall(world, key, shown ? std::any(*shown) : std::any());
+        if (!seen || !seen->has_value()) return std::nullopt;
+        return std::any_cast<T>(*seen);
+    }
+
+    /// Whether the thing, which `shows` this frame or not, was in sight a reaction time ago.
     bool Notices(World& world, const void* thing, bool shows) { return Notices(world, {thing, 0}, shows); }
-    /// A part of a thing, such as one band of a line, is noticed by itself.
-    bool Notices(World& world, std::pair<const void*, std::size_t> part, bool shows);
+    bool Notices(World& world, Key part, bool shows) {
+        return Recalls(world, part, shows ? std::optional(true) : std::nullopt).has_value();
+    }
     /// Both: the object noticed once it is in sight.
     bool Notices(World& world, const Object& object, float height = 0) {
         return Notices(world, &object, Sees(world, object, height));
@@ -44,14 +62,23 @@ public:
     float AimError(World& world, float most = kAimErrorDegrees);
 
 private:
+    /// What was seen of the thing at that time, or nothing when it was out of sight.
+    struct Glimpse {
+        double at = 0;
+        std::any shown;
+    };
+    /// Records what is shown now, and gives what was shown a reaction time ago, if the thing was looked at then.
+    const std::any* Recall(World& world, Key key, std::any shown);
+    /// The moment of the screen that the person sees now; it never goes back.
+    double SeenMoment(double now);
+
     bool _person = false;
     Random _random{1};
-    struct Sight {
-        /// When it will have been noticed.
-        double at = 0;
-        double lastSeen = 0;
-    };
-    std::map<std::pair<const void*, std::size_t>, Sight> _noticedAt;
+    std::map<Key, std::deque<Glimpse>> _glimpses;
+    double _lastFrame = -1;
+    double _seenMoment = 0;
+    double _reaction = kSlowestReaction;
+    double _nextReaction = 0;
     /// From -1 to 1.
     float _aimError = 0;
     double _nextAimError = 0;

@@ -61,6 +61,7 @@ class ArenaPilot : public Pilot {
         if (!_countdown) _countdown = world.FindObject("Countdown");
         GatherDangers(world);
         WatchBoss(world);
+        WatchTarget(world);
         const Vec3 here = _hero->Position();
         const float speed = _hero->GetBossFightMovementHandler().Speed() * Time::kPhysicsStep;
 
@@ -90,14 +91,14 @@ class ArenaPilot : public Pilot {
 
     bool IsSaw() const { return dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get()) != nullptr; }
 
-    /// A person knows a boss that is only to be outlasted by the countdown over the arena.
-    bool CanBeHurt() const {
-        if (!GetEyes().IsPerson()) return _boss->Damageable;
-        return !_countdown || !_countdown->IsActive();
-    }
+    bool CanBeHurt() const { return _canBeHurt; }
 
-    /// A person sees the saw rest by the smoke from its exhaust.
+    /// A person knows a boss that is only to be outlasted by the countdown over the arena, and sees the saw rest by
+    /// the smoke from its exhaust.
     void WatchBoss(World& world) {
+        Eyes& eyes = GetEyes();
+        _canBeHurt = eyes.IsPerson() ? !eyes.Notices(world, _countdown.Get(), _countdown && _countdown->IsActive())
+                                     : _boss->Damageable;
         const auto* saw = dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get());
         if (!saw) return;
         if (!GetEyes().IsPerson()) {
@@ -112,9 +113,18 @@ class ArenaPilot : public Pilot {
 
     /// While the boss has summons the hero hits only the nearest of them, and only from half as far.
     Ref<EnemyCombatHandler> NearestSummon() const { return Nearest(_boss->GetSummons(), _hero->Position()); }
-    Vec3 TargetPosition() const {
+    /// Where the target was seen last.
+    Vec3 TargetPosition() const { return _target; }
+
+    /// The target is where the eyes last saw it, a reaction time ago; until then, where it stands.
+    void WatchTarget(World& world) {
         const Ref<EnemyCombatHandler> summon = NearestSummon();
-        return summon ? summon->Position() : _boss->Position();
+        const Object& target = summon ? summon->Self() : _boss->Self();
+        if (std::exchange(_targetKnown, true) == false) _target = target.Position();
+        const bool seen = GetEyes().Sees(world, target, 1);
+        const auto where =
+            GetEyes().Recalls(world, {&target, 0}, seen ? std::optional(target.Position()) : std::nullopt);
+        if (where) _target = *where;
     }
     float Reach() const {
         const float reach = _hero->GetBossCombatHandler().GetDistanceToAttack();
@@ -168,8 +178,8 @@ class ArenaPilot : public Pilot {
         std::erase_if(_remembered, [now](const auto& entry) { return entry.second.forgetAt < now; });
         for (const MeshRenderer* shape : world.FindAll<MeshRenderer>()) {
             if (!IsMarked(shape->Self())) continue;
-            Danger danger{.box = shape->ShapeMatrix(), .forgetAt = now + kMemorySeconds};
-            if (Notices(world, {shape, 0}, danger)) _remembered[shape] = danger;
+            const Danger danger{.box = shape->ShapeMatrix(), .forgetAt = now + kMemorySeconds};
+            if (const auto seen = Recalls(world, {shape, 0}, danger)) _remembered[shape] = *seen;
         }
         _dangers.clear();
         for (const auto& [source, danger] : _remembered) _dangers.push_back(danger);
@@ -182,18 +192,20 @@ class ArenaPilot : public Pilot {
                                     .to = place(line->points[index]),
                                     .halfWidth = line->width / 2};
                 // A line's points may move from frame to frame, so each band goes by the line and its place in it.
-                if (Notices(world, {line, index}, danger)) _dangers.push_back(danger);
+                if (const auto seen = Recalls(world, {line, index}, danger)) _dangers.push_back(*seen);
             }
         }
     }
 
-    /// A danger is seen where its middle, or its part nearest the hero, is in sight.
-    bool Notices(World& world, std::pair<const void*, std::size_t> source, const Danger& danger) {
+    /// A danger is seen where its middle, or its part nearest the hero, is in sight; a person acts on where it was a
+    /// reaction time ago, and does not yet know of one that has just shown.
+    std::optional<Danger> Recalls(World& world, Eyes::Key source, const Danger& danger) {
         Eyes& eyes = GetEyes();
-        if (!eyes.IsPerson()) return true;
+        if (!eyes.IsPerson()) return danger;
         const Vec3 middle = danger.isLine ? (danger.from + danger.to) * 0.5f : Vec3(danger.box[3]);
         const Vec3 nearest = NearestPoint(danger, _hero->Position());
-        return eyes.Notices(world, source, eyes.Sees(world, middle + kUp * 0.1f) || eyes.Sees(world, nearest));
+        const bool seen = eyes.Sees(world, middle + kUp * 0.1f) || eyes.Sees(world, nearest);
+        return eyes.Recalls(world, source, seen ? std::optional(danger) : std::nullopt);
     }
 
     static Vec3 NearestPoint(const Danger& danger, Vec3 spot) {
@@ -238,6 +250,9 @@ class ArenaPilot : public Pilot {
     Ref<Object> _countdown;
     Ref<Object> _smoke;
     bool _sawRests = false;
+    bool _canBeHurt = false;
+    Vec3 _target{0};
+    bool _targetKnown = false;
     std::vector<Danger> _dangers;
     /// The shapes by where they were, which is all that is needed of one that has gone.
     std::map<const void*, Danger> _remembered;

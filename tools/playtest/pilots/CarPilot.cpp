@@ -29,9 +29,9 @@ class CarPilot : public Pilot {
     void Act(World& world, Hands& hands) override {
         if (!_lead) _lead = world.Top().Find("Gun/Lead");
         if (!_lead || _car->GetHealthHandler().IsDead()) return hands.Up(kAimFinger, _finger);
-        const Ref<HealthHandler> target = ChooseTarget(world);
+        const std::optional<Vec3> target = ChooseTarget(world);
         if (!target) return;
-        const Vec3 way = Normalized(AimPoint(*target) - _lead->Position());
+        const Vec3 way = Normalized(*target - _lead->Position());
         const float yaw = glm::degrees(std::atan2(way.x, way.z));
         const float pitch = -glm::degrees(std::asin(std::clamp(way.y, -1.0f, 1.0f)));
         const Vec3 aim = EulerAngles(_lead->Rotation());
@@ -48,23 +48,26 @@ class CarPilot : public Pilot {
         return std::nullopt;
     }
 
-    /// The boss of the blockpost while the car fights, else the nearest live thing on the target layers ahead.
-    Ref<HealthHandler> ChooseTarget(World& world) {
+    /// Where the boss of the blockpost was seen while the car fights, else the nearest live thing on the target
+    /// layers ahead.
+    std::optional<Vec3> ChooseTarget(World& world) {
         const LayerMask bosses = world.GetContent().Layer("Boss");
         LayerMask targets = world.GetContent().Layer("Enemy");
         targets.bits |= world.GetContent().Layer("Obstacle").bits;
         if (_car->IsInFightMode()) targets = bosses;
         const Vec3 from = _lead->Position();
-        Ref<HealthHandler> best;
+        std::optional<Vec3> best;
         float nearest = kSightRange;
         for (HealthHandler* health : world.FindAll<HealthHandler>()) {
-            if (health->IsDead() || !targets.Has(health->Self().Layer()) || IsShut(*health)) continue;
-            const Vec3 way = AimPoint(*health) - from;
-            const float distance = glm::length(way);
-            const bool seen = !IsHidden(world, from, way) && GetEyes().Sees(world, AimPoint(*health));
-            if (!GetEyes().Notices(world, health, seen) || distance >= nearest) continue;
-            nearest = distance;
-            best = *health;
+            if (health->IsDead() || !targets.Has(health->Self().Layer()) || IsShut(world, *health)) continue;
+            const Vec3 point = AimPoint(*health);
+            const bool seen = !IsHidden(world, from, point - from) && GetEyes().Sees(world, point);
+            // A person aims where the target was a reaction time ago.
+            const std::optional<Vec3> where =
+                GetEyes().Recalls(world, {health, 0}, seen ? std::optional(point) : std::nullopt);
+            if (!where || glm::length(*where - from) >= nearest) continue;
+            nearest = glm::length(*where - from);
+            best = where;
         }
         return best;
     }
@@ -77,10 +80,10 @@ class CarPilot : public Pilot {
 
     /// A weak spot that is not yet open cannot be hit, so a player leaves it be. A person knows an open one by its
     /// shine.
-    bool IsShut(const HealthHandler& health) const {
+    bool IsShut(World& world, const HealthHandler& health) const {
         if (GetEyes().IsPerson()) {
             const Ref<Object> shine = health.Self().Find("Shine");
-            return shine && !shine->IsActive();
+            return shine && !GetEyes().Notices(world, shine.Get(), shine->IsActive());
         }
         const Ref<Collider> body = health.Self().Get<Collider>();
         return body && !body->IsEnabled();

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/effects/Camera.h"
 #include "game/common/Targets.h"
 #include "game/robot/enemies/OpenWorldRobotAI.h"
@@ -27,14 +29,20 @@ class RobotPilot : public Pilot {
 
     void Act(World& world, Hands& hands) override {
         WorkJetpack(hands);
-        // Only the monsters in sight count; a person looks round for the others.
+        // Only the monsters in sight count, where they were a reaction time ago; a person looks round for the others.
         std::vector<OpenWorldRobotAI*> seen;
+        std::map<const OpenWorldRobotAI*, Vec3> seenAt;
         for (OpenWorldRobotAI* monster : world.FindAll<OpenWorldRobotAI>()) {
-            if (GetEyes().Notices(world, monster->Self(), 2)) seen.push_back(monster);
+            const bool shows = GetEyes().Sees(world, monster->Self(), 2);
+            const auto where =
+                GetEyes().Recalls(world, {monster, 0}, shows ? std::optional(monster->Position()) : std::nullopt);
+            if (!where) continue;
+            seen.push_back(monster);
+            seenAt[monster] = *where;
         }
         const Ref<OpenWorldRobotAI> enemy =
             Nearest(seen, _robot->Position(), Tie::First, std::mem_fn(&OpenWorldRobotAI::HasHealthLeft));
-        Vec3 way = enemy ? Flat(enemy->Position() - _robot->Position()) : kZero;
+        Vec3 way = enemy ? Flat(seenAt[enemy.Get()] - _robot->Position()) : kZero;
         // Kicks that have hurt nobody for a while mean that the robot has to go and find its fight: its monsters keep
         // to their own streets, or it stands on a roof above them.
         int health = 0;
