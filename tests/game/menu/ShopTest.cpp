@@ -86,6 +86,39 @@ TEST_F(ShopPieces, ACodeForAnUnknownHeroGrantsNothingHoweverOftenItIsTyped) {
     EXPECT_EQ(Prefs().GetInt("PromoKeyGHOST"), 0);
 }
 
+TEST_F(ShopPieces, ACodeMatchesInEitherLetterCaseInEveryShippedLanguage) {
+    PlayWithServices(R"(
+  Home:
+    components: {Canvas: {}, CanvasGroup: {}}
+  Shop:
+    extends: shop/screen
+    components:
+      CanvasGroup: {opacity: 1, interactable: true, blocks: true}
+    parts:
+      Promo:
+        components:
+          PromocodeHandler:
+            _promocodes:
+              - {Key: PLUNGER, Description: promo.plunger, GiveChips: true, ChipsAmount: 1}
+              - {Key: ЁЛКА, Description: promo.plunger, GiveChips: true, ChipsAmount: 10}
+              - {Key: NIÑO, Description: promo.plunger, GiveChips: true, ChipsAmount: 100}
+              - {Key: ÇÁÉÍÓÚÜ, Description: promo.plunger, GiveChips: true, ChipsAmount: 1000}
+)");
+    // A different letter is not a different case: Е is not Ё, and N is not Ñ.
+    for (const char* typed : {"еЛКА", "nino", "plunger", "ёлка", "Niño", "çáéíóúü"}) {
+        ASSERT_TRUE(Tap("Code"));
+        GetHands().Type(typed);
+        ASSERT_TRUE(Tap("Redeem"));
+        Step();
+        if (FindObject("PromoPopup")) {
+            GetHands().PressKey("Return");
+            Run(1);
+        }
+    }
+    EXPECT_EQ(Chips(), 1111);
+    EXPECT_EQ(Prefs().GetInt("PromoKeyЁЛКА"), 1);
+}
+
 TEST_F(ShopPieces, ABossPaysOnePumpkinHoweverOftenItDies) {
     PlayWithServices(R"(
   Boss:
