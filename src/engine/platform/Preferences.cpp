@@ -185,6 +185,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 void Preferences::Set(const std::string& key, Value value) {
     _values[key] = std::move(value);
     _unsaved.insert(key);
+    ++_changes;
 }
 
 void Preferences::SetDefault(const std::string& key, Value value) {

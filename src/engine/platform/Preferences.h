@@ -2,6 +2,7 @@
 
 struct sqlite3;
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -49,6 +50,8 @@ public:
     const std::string& MovedAsideTo() const { return _movedAsideTo; }
     /// True while what the player does is not being kept: the save cannot be used at all, or its last write failed.
     bool IsLosingProgress() const { return _unsavable || _failing; }
+    /// Counts the values set so far this run, so that a watcher can tell when there is something new to lose.
+    std::uint64_t Changes() const { return _changes; }
 
     /// One value of a save that another copy may have open, read without locking or changing anything, as of its last
     /// checkpoint. Empty when there is none.
@@ -70,6 +73,7 @@ private:
     bool _failing = false;
     bool _unsavable = false;
     std::string _movedAsideTo;
+    std::uint64_t _changes = 0;
     int _commitsToSkip = 0;
     std::map<std::string, Value> _values;
     std::set<std::string> _unsaved;

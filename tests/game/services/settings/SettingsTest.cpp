@@ -71,7 +71,7 @@ TEST_F(Settings, TheOfflineOverlayComesAndGoesWithTheNetwork) {
     EXPECT_TRUE(GetHands().CanReach("Home/Play"));
 }
 
-TEST(SaveNotice, TheWindowSaysWhenTheSaveWasSetAsideAndForAsLongAsItCannotBeKept) {
+TEST(SaveNotice, TheWindowSaysWhenTheSaveWasSetAsideAndWhenWhatIsNewCannotBeKept) {
     const ScratchFolder folder;
     folder.Write("corrupt.db", "not a database at all");
     folder.Write("blocker", "a file where a folder should be");
@@ -89,12 +89,20 @@ TEST(SaveNotice, TheWindowSaysWhenTheSaveWasSetAsideAndForAsLongAsItCannotBeKept
         game.Run(1);
         EXPECT_EQ(shown("MovedAside"), row.movedAside);
         EXPECT_EQ(shown("Unkept"), row.unkept);
+        game.Run(20);
+        EXPECT_FALSE(shown("MovedAside")) << "each goes after a while";
+        EXPECT_FALSE(shown("Unkept")) << "each goes after a while";
+
+        // Chips won are something new to lose, and the warning comes back with them, in any scene, though not so
+        // often that it stays over a fight.
         game.Load("Level1");
+        game.Prefs().Set("PlayerWallet", 100);
         game.Run(1);
-        EXPECT_EQ(shown("MovedAside"), row.movedAside) << "across a scene change";
-        EXPECT_EQ(shown("Unkept"), row.unkept) << "across a scene change";
-        game.Run(12);
-        EXPECT_FALSE(shown("MovedAside")) << "the news of a fresh save goes after a while";
+        EXPECT_FALSE(shown("Unkept")) << "too soon after the last";
+        game.Run(40);
+        game.Prefs().Set("PlayerWallet", 200);
+        game.Run(1);
+        EXPECT_FALSE(shown("MovedAside"));
         EXPECT_EQ(shown("Unkept"), row.unkept);
     }
 }
