@@ -61,6 +61,17 @@ TEST_F(ShopPieces, AGroupIsPaidForOnceAndGrantsOnlyItsOwnList) {
     EXPECT_FALSE(Owns("MoxenNinja"));
 }
 
+TEST_F(ShopPieces, AHeroBoughtByNameIsPaidForOnce) {
+    Prefs().Set("PlayerWallet", 9000);
+    PlayWithServices("");
+    const int price = SkinsHandler::Instance->GetSkin("TvMan")->Price;
+    ASSERT_GT(price, 0);
+    SkinsHandler::Instance->BuySkin("TvMan");
+    SkinsHandler::Instance->BuySkin("TvMan");
+    EXPECT_TRUE(Owns("TvMan"));
+    EXPECT_EQ(Chips(), 9000 - price);
+}
+
 TEST_F(ShopPieces, ACodeForAnUnknownHeroGrantsNothingHoweverOftenItIsTyped) {
     PlayWithServices(R"(
   Home:
