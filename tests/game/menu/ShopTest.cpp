@@ -34,6 +34,21 @@ protected:
                          heroes + "]}\n");
         Get<ShopPanelHandler>("Group").Initialize(*SkinsHandler::Instance->GetSkin("MoxenNinja"));
     }
+    /// The shop open on its promo box, which knows these codes, written as the entries of a YAML list.
+    void PlayPromoBox(const std::string& codes) {
+        PlayWithServices(R"(
+  Home:
+    components: {Canvas: {}, CanvasGroup: {}}
+  Shop:
+    extends: shop/screen
+    components:
+      CanvasGroup: {opacity: 1, interactable: true, blocks: true}
+    parts:
+      Promo:
+        components:
+          PromocodeHandler: {_promocodes: [)" +
+                         codes + "]}\n");
+    }
     void TapTwice(std::string_view path) {
         ASSERT_TRUE(Tap(path)) << path;
         ASSERT_TRUE(Tap(path)) << path;
@@ -73,20 +88,8 @@ TEST_F(ShopPieces, AHeroBoughtByNameIsPaidForOnce) {
 }
 
 TEST_F(ShopPieces, ACodeForAnUnknownHeroGrantsNothingHoweverOftenItIsTyped) {
-    PlayWithServices(R"(
-  Home:
-    components: {Canvas: {}, CanvasGroup: {}}
-  Shop:
-    extends: shop/screen
-    components:
-      CanvasGroup: {opacity: 1, interactable: true, blocks: true}
-    parts:
-      Promo:
-        components:
-          PromocodeHandler:
-            _promocodes:
-              - {Key: GHOST, Description: promo.plunger, GiveChips: true, ChipsAmount: 500, OpenSkin: true, SkinId: Nobody}
-)");
+    PlayPromoBox(
+        "{Key: GHOST, Description: promo.plunger, GiveChips: true, ChipsAmount: 500, OpenSkin: true, SkinId: Nobody}");
     for (int attempt = 0; attempt < 2; ++attempt) {
         const ExpectedErrors unknown("Nobody");
         ASSERT_TRUE(Tap("Code"));
@@ -98,23 +101,11 @@ TEST_F(ShopPieces, ACodeForAnUnknownHeroGrantsNothingHoweverOftenItIsTyped) {
 }
 
 TEST_F(ShopPieces, ACodeMatchesInEitherLetterCaseInEveryShippedLanguage) {
-    PlayWithServices(R"(
-  Home:
-    components: {Canvas: {}, CanvasGroup: {}}
-  Shop:
-    extends: shop/screen
-    components:
-      CanvasGroup: {opacity: 1, interactable: true, blocks: true}
-    parts:
-      Promo:
-        components:
-          PromocodeHandler:
-            _promocodes:
-              - {Key: PLUNGER, Description: promo.plunger, GiveChips: true, ChipsAmount: 1}
-              - {Key: ЁЛКА, Description: promo.plunger, GiveChips: true, ChipsAmount: 10}
-              - {Key: NIÑO, Description: promo.plunger, GiveChips: true, ChipsAmount: 100}
-              - {Key: ÇÁÉÍÓÚÜ, Description: promo.plunger, GiveChips: true, ChipsAmount: 1000}
-)");
+    PlayPromoBox(
+        "{Key: PLUNGER, Description: promo.plunger, GiveChips: true, ChipsAmount: 1},"
+        "{Key: ЁЛКА, Description: promo.plunger, GiveChips: true, ChipsAmount: 10},"
+        "{Key: NIÑO, Description: promo.plunger, GiveChips: true, ChipsAmount: 100},"
+        "{Key: ÇÁÉÍÓÚÜ, Description: promo.plunger, GiveChips: true, ChipsAmount: 1000}");
     // A different letter is not a different case: Е is not Ё, and N is not Ñ.
     for (const char* typed : {"еЛКА", "nino", "plunger", "ёлка", "Niño", "çáéíóúü"}) {
         ASSERT_TRUE(Tap("Code"));
