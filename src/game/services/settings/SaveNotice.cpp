@@ -31,12 +31,14 @@ private:
         if (losing && news) _losingShownFor = 0;
         _wasLosing = losing;
         _changesSeen = save.Changes();
-        // Counted in real seconds, so that a paused game does not keep them up.
+        // Counted in real seconds, so that a paused game does not keep them up. The two share one place on the
+        // screen, and the warning waits for the news of a fresh save to go before its own time starts.
         const float step = GetWorld().GetTime().unscaledDelta;
         _movedAsideShownFor += step;
-        _losingShownFor += step;
-        _movedAside->SetShown(!save.MovedAsideTo().empty() && _movedAsideShownFor < _seconds);
-        _losingProgress->SetShown(losing && _losingShownFor < _seconds);
+        const bool movedAside = !save.MovedAsideTo().empty() && _movedAsideShownFor < _seconds;
+        if (!movedAside) _losingShownFor += step;
+        _movedAside->SetShown(movedAside);
+        _losingProgress->SetShown(losing && !movedAside && _losingShownFor < _seconds);
     }
 
     Ref<CanvasGroup> _movedAside;
