@@ -92,6 +92,18 @@ TEST_F(LevelJourney, ADeathIsRetriedOnTheSameLevelWithNothingPaid) {
     ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
 }
 
+// The first outcome stands: a hero struck down at the end of the route has won, with no death screen over the win.
+TEST_F(LevelJourney, AHeroStruckDownAfterTheWinHasStillWon) {
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    const int chips = Stored("PlayerWallet");
+    HeroHealth().Kill();
+    Run(2);
+    EXPECT_FALSE(HeroHealth().IsDead());
+    EXPECT_FALSE(Find<DeathCanvasHandler>());
+    EXPECT_TRUE(GetHands().CanReach("Go"));
+    EXPECT_EQ(Stored("PlayerWallet"), chips);
+}
+
 TEST_F(LevelJourney, StartingOverMidwayReplaysTheLevelFromItsStart) {
     Play(Bot::Play, 20);
     ASSERT_GT(Hero().Position().z, 10);

@@ -38,6 +38,18 @@ TEST_F(RobotJourney, WinsByKillsAndLeavesFromAStandstill) {
     ExpectMenuAtNormalSpeed();
 }
 
+// Only the first outcome shows: a robot that falls while the game slows down after a win has still won.
+TEST_F(RobotJourney, AFallDuringTheSlowDownAfterAWinLeavesTheWinPanelAlone) {
+    DrawQuest(QuestType::kill);
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    Health().Kill();
+    Run(1);
+    EXPECT_TRUE(At("WinPanel").IsActive());
+    EXPECT_FALSE(At("LosePanel").IsActive());
+    ASSERT_TRUE(Tap("WinPanel/Menu"));
+    ExpectMenuAtNormalSpeed();
+}
+
 TEST_F(RobotJourney, WinsByOutlastingTheClock) {
     DrawQuest(QuestType::time);
     Run(0.5f);

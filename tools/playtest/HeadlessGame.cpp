@@ -19,7 +19,7 @@ Content& HeadlessGame::SharedContent() {
     return content;
 }
 
-Outcome HeadlessGame::Play(Bot bot, float seconds) {
+Outcome HeadlessGame::Play(Bot bot, float seconds, float linger) {
     Monkey monkey(GetWorld(), GetHands(), _monkeySeeds.Range(0, INT32_MAX));
     std::optional<Outcome> outcome;
     RunUntil(
@@ -30,7 +30,9 @@ Outcome HeadlessGame::Play(Bot bot, float seconds) {
         },
         seconds);
     if (bot != Bot::Idle) GetHands().ReleaseAll();
-    return outcome.value_or(Outcome::Timeout);
+    if (!outcome) return Outcome::Timeout;
+    Run(linger);
+    return *outcome;
 }
 
 std::optional<Outcome> HeadlessGame::ConsultPilots(bool letThemAct) {

@@ -25,8 +25,9 @@ public:
     /// Parsed once for the whole process.
     static Content& SharedContent();
 
-    /// Plays until a pilot sees the game end or the time is up, then lets go of everything.
-    Outcome Play(Bot bot, float seconds);
+    /// Plays until a pilot sees the game end or the time is up, then lets go of everything. Once the game has
+    /// ended it plays on, untouched, for `linger` seconds more, as when a player waits on the end screen.
+    Outcome Play(Bot bot, float seconds, float linger = 0);
     /// How long the scene took to load and play its first frame.
     double LoadMilliseconds() const { return _loadMilliseconds; }
     /// Asks this scene's pilots how the game stands, and lets them play a frame if told to. Gives the outcome once

@@ -20,6 +20,7 @@ struct Request {
     GameOptions game;
     Bot bot = Bot::Play;
     float seconds = 300;
+    float linger = 0;
     std::vector<std::string> taps;
     std::string typed;
     std::string shotFolder;
@@ -81,7 +82,7 @@ nlohmann::ordered_json Play(const Request& request) {
         game.Run(1);
     }
     const double start = time.real;
-    const Outcome outcome = game.Play(request.bot, request.seconds);
+    const Outcome outcome = game.Play(request.bot, request.seconds, request.linger);
     nlohmann::ordered_json report{{"outcome", NameOf(outcome)},
                                   {"seconds", Rounded(time.real - start)},
                                   {"errors", 0},
@@ -89,8 +90,8 @@ nlohmann::ordered_json Play(const Request& request) {
     AddFrameTimes(report, frameTimes);
 
     if (photographer) {
-        // The end screen takes a moment to come up.
-        if (outcome != Outcome::Timeout) game.Run(1);
+        // The end screen takes a moment to come up, which lingering has given it already.
+        if (outcome != Outcome::Timeout && request.linger < 1) game.Run(1 - request.linger);
         photographer->Shoot(game.GetWorld());
         report["draw_ms"] = Rounded(photographer->MeanDrawMilliseconds());
         report["triangles"] = photographer->MostTriangles();
@@ -209,6 +210,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
     options.add_option("--seconds", request.seconds, "The time limit")
+        ->check(CLI::Range(0.0, 1e6))
+        ->capture_default_str();
+    options.add_option("--linger", request.linger, "Play on, hands off, for so many seconds once the game has ended")
         ->check(CLI::Range(0.0, 1e6))
         ->capture_default_str();
     options.add_option("--pref", prefs, "Put this in the save first")

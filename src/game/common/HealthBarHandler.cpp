@@ -19,6 +19,9 @@ void HealthBarHandler::Describe(Type<HealthBarHandler>& type) {
     type.Field("_damageTextInstantiator", &HealthBarHandler::_damageTextInstantiator).Optional();
     type.Field("_use2D", &HealthBarHandler::_use2D);
     type.Field("_keepClear", &HealthBarHandler::_keepClear);
+    const auto own = [](const HealthBarHandler& bar) { return bar.Self().Get<Animator>(); };
+    type.Parameter("_outTrigger", &HealthBarHandler::_outTrigger, own);
+    type.Parameter("_reviveTrigger", &HealthBarHandler::_reviveTrigger, own);
 }
 
 namespace {
@@ -58,7 +61,11 @@ void HealthBarHandler::WhenStarted() {
     _text->SetNumber(_healthHandler->GetMaxHealth());
     Listen(_healthHandler->OnDamage, &HealthBarHandler::DamageHandler);
     Listen(_healthHandler->OnHealthChanged, &HealthBarHandler::Refresh);
-    ListenOnce(_healthHandler->OnDeath, [this] { _animator->SetTrigger(_outTrigger); });
+    // A kill comes without a hit, and a wreck must not go on showing its last health.
+    ListenOnce(_healthHandler->OnDeath, [this] {
+        Refresh();
+        _animator->SetTrigger(_outTrigger);
+    });
     Listen(_healthHandler->OnRevive, [this] { _animator->SetTrigger(_reviveTrigger); });
 }
 

@@ -35,7 +35,6 @@ public:
     Event<> OnRouteBackCompleted;
 
 private:
-    void WhenBound() override;
     void WhenStarted() override;
     void EachFrame() override;
 
