@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/platform/Localization.h"
 #include "game/level/enemies/claw/EnemyClawerCombatHandler.h"
 #include "game/level/hero/PlayerCombatHandler.h"
@@ -49,6 +51,31 @@ TEST_F(MenuJourney, ANewPlayerWinsTheFirstLevelGoesOnToTheNextAndBuysAnUpgrade) 
     EXPECT_EQ(Stored("PlayerDamageLevel554553465346"), 1);
     EXPECT_EQ(TextAt("DamageUpgrade/Level"), "1");
     EXPECT_EQ(TextAt("DamageUpgrade/Value"), "11");
+}
+
+class TopUpgradeJourney : public RouteLevel {
+protected:
+    TopUpgradeJourney()
+        : RouteLevel("MainMenu", {{"FirstBoot", 1},
+                                  {"CurrencyConvertedNotificationShowed", 1},
+                                  {"PlayerWallet", 500},
+                                  {"PlayerDamageLevel554553465346", INT_MAX},
+                                  {"PlayerHealthLevel542351324123", INT_MAX - 1}}) {}
+};
+
+TEST_F(TopUpgradeJourney, AnUpgradeThatCannotRiseAnyMoreTakesNoChips) {
+    ASSERT_TRUE(TapWhenSettled("DamageUpgrade"));
+    Run(0.5f);
+    EXPECT_EQ(Stored("PlayerWallet"), 500);
+    EXPECT_EQ(Stored("PlayerDamageLevel554553465346"), INT_MAX);
+
+    // The last level there is still sells, once.
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(TapWhenSettled("HealthUpgrade"));
+        Run(0.5f);
+    }
+    EXPECT_EQ(Stored("PlayerWallet"), 400);
+    EXPECT_EQ(Stored("PlayerHealthLevel542351324123"), INT_MAX);
 }
 
 class LevelJourney : public RouteLevel {};
