@@ -36,7 +36,7 @@ public:
 
     /// What the thing showed a reaction time ago: `shown` is what it shows now, or nothing while it is out of sight.
     /// A pilot that asks each frame gets a person's late view of every change, a danger's new place as much as a
-    /// warning switching on or off. Bot's eyes give back what is shown now.
+    /// warning switching on or off. A bot's eyes give back what is shown now.
     template <class T>
     std::optional<T> Recalls(World& world, Key key, std::optional<T> shown) {
         if (!_person) return shown;
