@@ -182,6 +182,27 @@ TEST_F(EnginePreferences, ASecondCopyIsRefusedWhileTheFirstRuns) {
     EXPECT_NO_THROW(SaveChips(2));
 }
 
+TEST_F(EnginePreferences, OnAFullDiskASaveWithAJournalIsNeverReadWithoutIt) {
+    // A save whose last commit still sits in its journal, as a game that was cut off leaves it.
+    {
+        Preferences save(file);
+        save.Set("Chips", 1);
+        save.Flush();
+        save.Set("Chips", 2);
+        save.Commit();
+        for (const char* suffix : {"", "-wal"})
+            folder.Write(Concat("cut.db", suffix), folder.Read(Concat("save.db", suffix)));
+    }
+    const std::string cut = folder.Path("cut.db");
+    int loaded = 0;
+    {
+        const FullDisk full;
+        loaded = Preferences(cut).GetInt("Chips", -1);
+    }
+    EXPECT_NE(loaded, 1) << "the older state, read past its journal";
+    EXPECT_EQ(Preferences(cut).GetInt("Chips", -1), 2);
+}
+
 }  // namespace
 
 }  // namespace flushpoint

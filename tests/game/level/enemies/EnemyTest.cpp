@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/enemies/EnemyMovementHandler.h"
+#include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
 #include "game/level/hero/PlayerBehaviour.h"
 #include "support/Sandbox.h"
 
@@ -11,19 +12,28 @@ namespace {
 /// A straight road with the hero at its start and one group of enemies ahead, and a record of the hits the hero takes.
 class Fight : public ShippedSandbox {
 protected:
-    void Meet(const std::string& wave, int playerLevel = 0) {
+    struct Road {
+        std::string wave;
+        int playerLevel = 0;
+        /// More of the scene, beside the waves.
+        std::string more;
+        std::string spawner = "EnemySpawner";
+    };
+
+    void Meet(const Road& road) {
         Play("children: {Services: {extends: services/all}}");
-        Prefs().Set("PlayerLevel42342423423", playerLevel);
+        Prefs().Set("PlayerLevel42342423423", road.playerLevel);
         Play(Concat(R"(
 extends: level/route
 children:
   Place: {extends: places/city}
   Waves:
     components:
-      EnemySpawner: {_spawnPoints: [Wave]}
+      )",
+                    road.spawner, R"(: {_spawnPoints: [Wave]}
     children:
       Wave: )",
-                    wave));
+                    road.wave, "\n", road.more));
         enemy = Find<EnemyCombatHandler>();
         Hero().GetHealthHandler().OnDamage.Attach(&Hero().Self(), [this](int damage) {
             hits.push_back({Now(), damage});
@@ -55,7 +65,7 @@ children:
 constexpr const char* kToilet = "{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/toilet}}";
 
 TEST_F(Fight, AnEnemyWindsUpAsItReachesTheHeroAndThenStrikesOnceAPeriod) {
-    Meet(kToilet);
+    Meet({kToilet});
     ASSERT_TRUE(Reached());
     // The reach counts both bodies: the enemy stops well outside the bare reach of its template.
     EXPECT_GT(Distance(enemy->Position(), Hero().Position()), 0.85f + 0.5f);
@@ -70,7 +80,7 @@ TEST_F(Fight, AnEnemyWindsUpAsItReachesTheHeroAndThenStrikesOnceAPeriod) {
 }
 
 TEST_F(Fight, AnEnemyKilledInItsWindUpLandsNothing) {
-    Meet(kToilet);
+    Meet({kToilet});
     ASSERT_TRUE(Reached());
     Run(0.3f);
     enemy->GetHealthHandler().Kill();
@@ -80,7 +90,7 @@ TEST_F(Fight, AnEnemyKilledInItsWindUpLandsNothing) {
 }
 
 TEST_F(Fight, APunchKnocksAnEnemyBackOnlyOnceItHasLandedAHit) {
-    Meet(kToilet);
+    Meet({kToilet});
     ASSERT_TRUE(Reached());
     // How far a punch sends the enemy, and how much farther from the hero.
     struct Reel {
@@ -117,7 +127,7 @@ TEST_F(Fight, AnEnemyGrowsWithThePlayersLevel) {
         int damage;
     } cases[] = {{0, 40, 4}, {1, 42, 4}, {7, 59, 5}, {20, 96, 9}};
     for (const auto& row : cases) {
-        Meet(kToilet, row.level);
+        Meet({.wave = kToilet, .playerLevel = row.level});
         Step();
         EXPECT_EQ(enemy->GetHealthHandler().GetMaxHealth(), row.health) << row.level;
         EXPECT_EQ(enemy->GetDamage(), row.damage) << row.level;
@@ -125,12 +135,38 @@ TEST_F(Fight, AnEnemyGrowsWithThePlayersLevel) {
 }
 
 TEST_F(Fight, TheBombersBlastsBeginWhenItReachesTheHero) {
-    Meet("{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/bomber}}");
+    Meet({"{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/bomber}}"});
     ASSERT_TRUE(Reached());
     EXPECT_TRUE(hits.empty()) << "no blast on the way";
     Run(8);
     // Two blasts every cycle of 3 s, on top of its own slams.
     EXPECT_GE(hits.size(), 4u);
+}
+
+TEST_F(Fight, ARandomSpawnPointDrawsEveryKindOnceBeforeAnyAgain) {
+    Meet({.wave = "{extends: level/random_wave, position: [0, 0, 12], vars: {enemies: [enemies/toilet, enemies/sawyer, "
+                  "enemies/clawer], least: 6, below: 7}}",
+          .spawner = "EnemyRandomSpawner"});
+    std::map<std::string, int> kinds;
+    for (EnemyCombatHandler* each : GetWorld().FindAll<EnemyCombatHandler>()) ++kinds[typeid(*each).name()];
+    ASSERT_EQ(kinds.size(), 3u);
+    for (const auto& [kind, count] : kinds) EXPECT_EQ(count, 2) << kind;
+}
+
+TEST_F(Fight, TheSummonerCallsItsWavesItsNumberOfTimesAndMakesOff) {
+    // The hero stops at the first enemy, out of the summoner's way but within its reach.
+    Meet({.wave = kToilet, .more = "  Summoning: {extends: level/summoning, position: [0, 0, 16]}"});
+    Hero().GetHealthHandler().DamageResistance = 100;
+    ASSERT_TRUE(RunUntil([&] { return !Find<GrobbelScientistBehaviour>(); }, 40)) << "it never left";
+    EXPECT_EQ(GetWorld().FindAll<EnemyCombatHandler>().size(), 1u + 3u) << "three calls of one each";
+}
+
+TEST_F(Fight, TheSawEnemySwingsAgainAndAgain) {
+    Meet({"{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/sawyer}}"});
+    ASSERT_TRUE(Reached());
+    Run(8);
+    ASSERT_GE(hits.size(), 3u);
+    for (const Hit& hit : hits) EXPECT_EQ(hit.damage, 8);
 }
 
 }  // namespace
