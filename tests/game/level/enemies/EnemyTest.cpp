@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/Audio.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/enemies/EnemyMovementHandler.h"
@@ -47,10 +49,18 @@ children:
     bool Reached(float seconds = 20) {
         return RunUntil([&] { return reachedAt >= 0; }, seconds);
     }
-    int KickSounds() {
-        int kicks = 0;
-        for (const auto& sound : GetWorld().GetAudio().Sounds()) kicks += sound->Clip().starts_with("grobbel_kick");
-        return kicks;
+    /// The kick sounds started while it plays on for the time.
+    int KicksHeardIn(float seconds) {
+        std::set<int> kicks;
+        RunUntil(
+            [&] {
+                for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+                    if (sound->Clip().starts_with("grobbel_kick")) kicks.insert(sound->Id());
+                }
+                return false;
+            },
+            seconds);
+        return static_cast<int>(kicks.size());
     }
 
     struct Hit {
@@ -84,9 +94,8 @@ TEST_F(Fight, AnEnemyKilledInItsWindUpLandsNothing) {
     ASSERT_TRUE(Reached());
     Run(0.3f);
     enemy->GetHealthHandler().Kill();
-    Run(3);
+    EXPECT_EQ(KicksHeardIn(3), 0);
     EXPECT_TRUE(hits.empty());
-    EXPECT_EQ(KickSounds(), 0);
 }
 
 TEST_F(Fight, APunchKnocksAnEnemyBackOnlyOnceItHasLandedAHit) {
