@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Localization.h"
 #include "engine/ui/Label.h"
 #include "game/common/HealthHandler.h"
 #include "game/level/screens/DeathCanvasHandler.h"
 #include "game/level/screens/WinCanvasHandler.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/open_world/car/CarPartPhysics.h"
+#include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
+#include "support/OnScreen.h"
 
 namespace flushpoint {
 
@@ -153,6 +156,61 @@ TEST_P(CarLevelAtFrameRates, IsWonAlikeAtEveryRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarLevelAtFrameRates, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
+
+TEST(CarLevels, TheDispatcherSeesTheCarOffAsItStarts) {
+    for (const char* scene : {"Car1", "Car2", "Car3", "Car4", "Car5"}) {
+        HeadlessGame game(Returning(scene, ProfileFor(scene)));
+        const std::string line = game.GetWorld().GetLocalization().Text("voice.car_start");
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                const Ref<SubtitleVisual> panel = game.Find<SubtitleVisual>();
+                const std::string shown = panel ? panel->Self().Find("Card/Line")->Get<Label>()->Text() : "";
+                return !shown.empty() && line.starts_with(shown);
+            },
+            4))
+            << scene;
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+/// Through the whole fight at the last blockpost, as the car weaves between its points, the boss stays well inside
+/// the picture and its bar, with room for the numbers over it, stays below the car's bar and the fight banner.
+TEST(CarLevels, TheBlockpostBossAndItsBarStayInViewThroughTheFight) {
+    for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+        HeadlessGame game({.scene = "Car5", .prefs = Returning("Car5", ProfileFor("Car5")).prefs, .window = window});
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                game.ConsultPilots(true);
+                return game.Find<CarAgentHandler>()->IsInFightMode();
+            },
+            120));
+        game.Run(1.5f);  // the camera swings round
+        const Ref<Object> bar = game.GetWorld().Top().Find("Blockpost/Boss/HealthBar");
+        ASSERT_TRUE(bar);
+        float worstSide = 0;
+        float highestBar = 0;
+        game.RunUntil(
+            [&] {
+                game.ConsultPilots(true);
+                const Vec2 boss = OnScreen(game.GetWorld(), bar->Parent()->Position() + Vec3(0, 4, 0));
+                const Vec2 top = OnScreen(game.GetWorld(), bar->Position());
+                worstSide = std::max(worstSide, std::abs(boss.x / window.x - 0.5f));
+                highestBar = std::max(highestBar, top.y / window.y);
+                return !game.Find<CarAgentHandler>()->IsInFightMode();
+            },
+            20);
+        EXPECT_LT(worstSide, 0.25f) << window.x << "x" << window.y << ": the boss drifts to the side";
+        // The car's bar and the banner fill the top 90 pixels; the numbers rise about 100 pixels over the bar.
+        EXPECT_LT(highestBar * window.y, window.y - 110) << window.x << "x" << window.y;
+    }
+}
 
 }  // namespace
 

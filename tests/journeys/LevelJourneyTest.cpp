@@ -1,7 +1,12 @@
 #include "game/level/enemies/claw/EnemyClawerCombatHandler.h"
+#include "game/level/hero/PlayerCombatHandler.h"
+#include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/input/TempInputCanvas.h"
 #include "game/level/screens/DeathCanvasHandler.h"
 #include "game/level/screens/WinCanvasHandler.h"
+#include "playtest/HeadlessGame.h"
+#include "playtest/Profiles.h"
+#include "support/OnScreen.h"
 #include "support/RouteLevel.h"
 
 namespace flushpoint {
@@ -132,6 +137,58 @@ TEST_F(ClawJourney, AClawRemovedWhileItBringsTheHeroBackLetsGo) {
     EXPECT_TRUE(GetHands().CanReach("Attack"));
     Run(3);
     EXPECT_FALSE(HeroHealth().IsDead());
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+/// In every melee of the route levels, played to the end by the game's own pilot at each shape of screen and with a
+/// short, a middling and a tall hero, the hero's bar and the enemy's stay apart, and the hero's shows whole.
+TEST(Melee, TheHeroesAndTheEnemysBarsNeverOverlap) {
+    for (const char* scene : {"Level1", "Level3", "Level5"}) {
+        for (const auto& [hero, window] : std::vector<std::pair<std::string, Vec2>>{{"Agent", {1280, 720}},
+                                                                                    {"Agent", {1024, 768}},
+                                                                                    {"Agent", {1680, 720}},
+                                                                                    {"CameraWoman", {1280, 720}},
+                                                                                    {"SpeakerTitan", {1280, 720}}}) {
+            const std::string where = Concat(scene, " with ", hero, " at ", window.x, "x", window.y);
+            std::map<std::string, Preferences::Value> prefs = ProfileFor(scene);
+            prefs[hero] = 1;
+            prefs["EquippedSkin"] = hero;
+            HeadlessGame game({.scene = scene, .prefs = prefs, .window = window});
+            int fights = 0;
+            int overlaps = 0;
+            int cut = 0;
+            std::string first;
+            game.RunUntil(
+                [&] {
+                    const std::optional<Outcome> outcome = game.ConsultPilots(true);
+                    PlayerBehaviour& hero = *game.Find<PlayerBehaviour>();
+                    const Ref<EnemyCombatHandler> enemy = hero.GetCombatHandler().GetCurrentEnemy();
+                    if (enemy && !hero.GetMovementHandler().IsMoving() && !enemy->GetHealthHandler().IsDead()) {
+                        ++fights;
+                        const auto mine = BoxOf(game.GetWorld(), *hero.Self().Find("HealthBar"));
+                        const auto theirs = BoxOf(game.GetWorld(), *enemy->Self().Find("HealthBar"));
+                        if (mine && (mine->max.y > window.y || mine->min.y < 0)) ++cut;
+                        if (mine && theirs && mine->Meets(*theirs) && overlaps++ == 0) {
+                            first = Concat(enemy->Self().Name(), ": ", mine->min.x, ",", mine->min.y, " ", mine->max.x,
+                                           ",", mine->max.y, " and ", theirs->min.x, ",", theirs->min.y, " ",
+                                           theirs->max.x, ",", theirs->max.y);
+                        }
+                    }
+                    return outcome.has_value();
+                },
+                240);
+            EXPECT_GT(fights, 0) << where;
+            EXPECT_EQ(overlaps, 0) << where << ", first " << first;
+            EXPECT_EQ(cut, 0) << where << ": the hero's bar leaves the screen";
+        }
+    }
 }
 
 }  // namespace

@@ -30,19 +30,9 @@ expect_stored() {
     [ "$value" = "$2" ] || fail "the save holds '$value' under $1, not '$2'"
 }
 
-# A display of our own: Xvfb picks a free number and writes it out, so that two runs at once never share one.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display.number" >"$work/display.log" 2>&1 &
-display_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display.number" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -1 "$work/display.number")"
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+# shellcheck source=display.sh
+. "$(dirname "$0")/display.sh"
+start_display
 
 # No port listens here, so the event's clock stays unknown and nothing leaves this machine.
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])' 2>/dev/null ||

@@ -76,6 +76,7 @@ private:
     std::set<std::string> _sounds;
     std::set<std::string> _pictures;
     std::vector<std::string> _layers;
+    std::vector<std::string> _tags;
     std::vector<std::string> _languages;
     std::vector<std::string> _languageCodes;
     std::map<std::string, Color> _palette;

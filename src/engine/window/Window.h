@@ -31,6 +31,13 @@ public:
     void Run(World& world);
 
 private:
+    struct Sizes {
+        glm::ivec2 pixels{1};
+        glm::ivec2 points{1};
+    };
+
+    /// The window's real size, in pixels to draw and in the points that mouse positions count in.
+    Sizes MeasureSizes() const;
     /// Gives false when it is time to stop.
     bool HandleEvents(World& world);
     void HandlePointer(const SDL_Event& event, World& world);
@@ -43,6 +50,8 @@ private:
     void* _context = nullptr;
     std::unique_ptr<Screen> _screen;
     std::map<std::int64_t, int> _fingers;
+    Sizes _sizes;
+    bool _measured = false;
 };
 
 }  // namespace flushpoint

@@ -24,15 +24,11 @@ void RobotQuest::Describe(Type<RobotQuest>& type) {
     type.Field("_needToKill", &RobotQuest::_needToKill);
     type.Field("_time", &RobotQuest::_time);
     type.Field("_enemyController", &RobotQuest::_enemyController);
-    type.Field("_ui", &RobotQuest::_ui);
+    type.Field("_ui", &RobotQuest::_ui).Items(2, 2);
     type.Field("_robot", &RobotQuest::_robot);
-    type.Field("_briefings", &RobotQuest::_briefings);
+    type.Field("_briefings", &RobotQuest::_briefings).Items(2, 2);
     type.Field("_timeWords", &RobotQuest::_timeWords);
     type.Method("LoadScene", &RobotQuest::LoadScene);
-}
-
-void RobotQuest::WhenBound() {
-    if (_ui.size() != 2 || _briefings.size() != 2) throw Fault("_ui and _briefings each need two objects");
 }
 
 void RobotQuest::WhenStarted() {

@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/HealthHandler.h"
 #include "game/menu/halloween/PumpkinWalletHandler.h"
 #include "game/menu/halloween/RandomWalletTypeGenerator.h"
@@ -121,6 +122,34 @@ TEST(CurrencyNotice, ShowsOnTheFirstVisitToTheMenuOnly) {
     EXPECT_TRUE(game.FindObject("CurrencyNotice"));
     game.Load("MainMenu");
     EXPECT_FALSE(game.FindObject("CurrencyNotice"));
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+/// The list is as long as its panels and its last card: a hero on sale without a panel of its own (the event hero is
+/// sold in its own shop) leaves no empty row at the end.
+TEST(ShopList, EndsWithItsLastCard) {
+    for (const bool ownsTheCameraWoman : {false, true}) {
+        std::map<std::string, Preferences::Value> prefs{{"FirstBoot", 1}};
+        if (ownsTheCameraWoman) prefs["CameraWoman"] = 1;
+        HeadlessGame game({.prefs = prefs});
+        game.Run(1);
+        const Ref<Object> list = game.FindObject("List");
+        ASSERT_TRUE(list);
+        // The cards with the list's gap of 10 between each two.
+        float cards = -10;
+        for (const Object* child : list->Children()) {
+            if (child->IsActive()) cards += child->Get<Rect>()->size.y + 10;
+        }
+        EXPECT_FLOAT_EQ(list->Get<Rect>()->size.y, cards) << ownsTheCameraWoman;
+        EXPECT_EQ(SkinsHandler::Instance->IsSkinBought("CameraWoman"), ownsTheCameraWoman);
+    }
 }
 
 }  // namespace

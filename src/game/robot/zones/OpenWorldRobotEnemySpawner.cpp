@@ -11,9 +11,9 @@ namespace flushpoint {
 REGISTER_COMPONENT(OpenWorldRobotEnemySpawner);
 
 void OpenWorldRobotEnemySpawner::Describe(Type<OpenWorldRobotEnemySpawner>& type) {
-    type.Field("_enemies", &OpenWorldRobotEnemySpawner::_enemies);
+    type.Field("_enemies", &OpenWorldRobotEnemySpawner::_enemies).Items(1);
     type.Field("_boss", &OpenWorldRobotEnemySpawner::_boss);
-    type.Field("_spawnPoints", &OpenWorldRobotEnemySpawner::_spawnPoints);
+    type.Field("_spawnPoints", &OpenWorldRobotEnemySpawner::_spawnPoints).Items(1);
     type.Field("_parentEnemy", &OpenWorldRobotEnemySpawner::_parentEnemy);
     type.Field("_timeToReturn", &OpenWorldRobotEnemySpawner::_timeToReturn);
     type.Field("_zoneController", &OpenWorldRobotEnemySpawner::_zoneController);

@@ -1,4 +1,6 @@
 #include "engine/effects/Camera.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Interface.h"
 #include "game/common/HealthBarHandler.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/level/hero/RouteMovementHandler.h"
@@ -121,6 +123,35 @@ TEST_F(TheHero, OnlyASkinMarkedForItCarriesTheHealthBarOnItsModel) {
         const Object& bar = Hero().Self().GetInChildren<HealthBarHandler>()->Self();
         EXPECT_EQ(bar.Parent().Get() != &Hero().Self(), carried) << skin;
     }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// Every control the player can touch in the middle of a level also answers a key, and its cap shows that key.
+TEST_F(TheHero, EveryControlOnTheRouteAndInTheArenaShowsItsKey) {
+    for (const char* scene : {"Level1", "BossSaw"}) {
+        Load(scene);
+        Run(scene == std::string("Level1") ? 2.0f : 12.0f);
+        int reachable = 0;
+        for (Control* control : GetWorld().FindAll<Control>()) {
+            if (!GetWorld().GetInterface().ReachablePoint(*control)) continue;
+            ++reachable;
+            EXPECT_FALSE(control->Keys().empty()) << scene << ": " << control->Self().Name();
+            const Ref<Object> cap = control->Self().Find("KeyCap");
+            EXPECT_TRUE(cap && cap->IsActive()) << scene << ": " << control->Self().Name();
+        }
+        EXPECT_GE(reachable, 2) << scene;
+    }
+    Load("Level1");
+    Run(2);
+    GetHands().PressKey("R");
+    EXPECT_TRUE(LoadsScene("Level1")) << "the restart key starts the level over";
 }
 
 }  // namespace

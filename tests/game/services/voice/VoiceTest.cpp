@@ -81,14 +81,24 @@ TEST_F(Voice, AnUnknownLineIsReportedAndDropped) {
     EXPECT_TRUE(Find<SubtitleVisual>());
 }
 
-TEST_F(Voice, ALineSaidAsTheSceneChangesStaysOnScreenUntilItIsOver) {
-    VoiceActPlayer::Instance->Play("voice_city");
+// The load stops the voice, so its line goes with the scene, and the next scene's first line is not refused.
+TEST_F(Voice, ASceneChangeEndsTheLineAndTheNewSceneSpeaksAtOnce) {
+    VoiceActPlayer::Instance->Play("voice_harbour");
     Run(1);
-    GetWorld().LoadScene("Skins");
-    ASSERT_TRUE(LoadsScene("Skins"));
-    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u) << "the voice goes on, so its line does";
-    ASSERT_TRUE(RunUntil([&] { return Line() == Text("voice.city"); }, 3));
-    EXPECT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 4)) << "it leaves by itself when it is over";
+    GetWorld().LoadScene("Level1");
+    ASSERT_TRUE(LoadsScene("Level1"));
+    EXPECT_TRUE(RunUntil([&] { return Line() == Text("voice.city"); }, 4)) << "the level's briefing plays";
+    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u);
+
+    // A retry soon after the hero's death: the death line must not hold back the briefing.
+    ASSERT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 10));
+    Run(3);
+    HeroHealth().Kill();
+    ASSERT_TRUE(RunUntil([&] { return Line() == Text("voice.hero_down"); }, 8));
+    GetWorld().LoadScene("Level1");
+    ASSERT_TRUE(LoadsScene("Level1"));
+    EXPECT_TRUE(RunUntil([&] { return Line() == Text("voice.city"); }, 4)) << "the briefing plays after a retry";
+    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u);
 }
 
 TEST_F(Voice, TheRobotPartLiftingOffCutsInWithItsLine) {

@@ -19,7 +19,7 @@ REGISTER_COMPONENT(TerCombatHandler);
 void TerCombatHandler::Describe(Type<TerCombatHandler>& type) {
     type.Inherit<BossCombatHandler>();
     type.Field("_grenadeSpawner", &TerCombatHandler::_grenadeSpawner);
-    type.Field("_grenadeSpawnChance", &TerCombatHandler::_grenadeSpawnChance);
+    type.Field("_grenadeSpawnChance", &TerCombatHandler::_grenadeSpawnChance).Between(0, 1);
     type.Field("_hitPrefab", &TerCombatHandler::_hitPrefab);
     type.Field("_playerLayerMask", &TerCombatHandler::_playerLayerMask);
     type.Field("_obstacleLayerMask", &TerCombatHandler::_obstacleLayerMask);

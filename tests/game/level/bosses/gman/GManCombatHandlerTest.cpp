@@ -67,3 +67,31 @@ TEST_F(GManFight, StruckDownMidSweepItsBeamsGoOutAndStayOut) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The boss's head swivels its whole body round, tank and all, so from whichever side the hero walks up, it stops
+// against the body instead of inside it: the tank's far corner lies about 2.35 from the middle, the hero is 0.45 wide.
+TEST_F(GManFight, TheHeroStopsAgainstItsBodyFromEverySide) {
+    ShieldHero();
+    for (const float side : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 from = AngleAxis(side, kUp) * Vec3(0, 0, 6);
+        Hero().Self().SetPosition(Boss()->Position() + from);
+        GetHands().HoldKey("W", true);
+        float closest = 1e9f;
+        RunUntil(
+            [&] {
+                closest = std::min(closest, Distance(Flat(Hero().Position()), Flat(Boss()->Position())));
+                return false;
+            },
+            3);
+        GetHands().HoldKey("W", false);
+        EXPECT_GT(closest, 2.6f) << "from " << side << " degrees";
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
