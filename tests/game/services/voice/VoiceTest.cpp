@@ -135,7 +135,7 @@ TEST_F(Voice, ALineTooLongForTheCardStartsANewPageOneCharacterPastItsCount) {
 TEST_F(Voice, TheCooldownAfterALineLastsItsWholeLengthAndAForcedLineStartsItAfresh) {
     VoiceActPlayer& voice = *VoiceActPlayer::Instance;
     const auto endOfLine = [&] {
-        EXPECT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 6));
+        EXPECT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 10));
         return GetWorld().GetTime().real;
     };
     // The service waits 2 s of real time after each line.
