@@ -222,6 +222,31 @@ TEST_F(EnginePreferences, ASecondCopyIsRefusedWhileTheFirstRuns) {
     EXPECT_NO_THROW(SaveChips(2));
 }
 
+TEST_F(EnginePreferences, ASaveWithAJournalThatCannotBeReadIsNeverReadWithoutIt) {
+    // The last commit still sits in the journal, as a game that was cut off leaves it.
+    {
+        Preferences save(file);
+        save.Set("Chips", 1);
+        save.Flush();
+        save.Set("Chips", 2);
+        save.Commit();
+        for (const char* suffix : {"", "-wal"})
+            folder.Write(Concat("cut.db", suffix), folder.Read(Concat("save.db", suffix)));
+    }
+    const std::string cut = folder.Path("cut.db");
+    {
+        // Something else holds the file, so it cannot be read with its journal for now.
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open(cut.c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_NE(Preferences(cut).GetInt("Chips", -1), 1) << "the older state, read past its journal";
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+    }
+    EXPECT_EQ(Preferences(cut).GetInt("Chips", -1), 2);
+}
+
 TEST_F(EnginePreferences, ASecondCopyIsRefusedThroughALinkToTheSave) {
     SaveChips(1);
     const std::pair<const char*, void (*)(const std::string&, const std::string&)> links[] = {

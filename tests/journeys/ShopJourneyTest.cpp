@@ -82,6 +82,7 @@ TEST_F(ShopJourney, EarnsChipsFromAdvertsBuysAHeroEquipsItAndPlaysIt) {
     SitThroughTheAdvert();
     EXPECT_EQ(TextAt("SmallOffer/Watched"), "0/1");
     ASSERT_EQ(Chips(), 1200);
+    EXPECT_FALSE(At("HeroOnDisplay").IsActive()) << "the hero steps off the podium while the shop is open";
 
     EXPECT_EQ(TextAt("CameraWoman/Price"), "600");
     DoubleTap("CameraWoman/Buy");

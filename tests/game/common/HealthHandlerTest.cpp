@@ -139,6 +139,11 @@ TEST_F(Health, TheBarFadesOutWithItsNumberOnTheFirstDeathAndComesBackOnRevive) {
     Run(1);
     EXPECT_EQ(shown(), 1);
     EXPECT_EQ(TextAt("Thing/Bar/Number"), "100");
+
+    // The exit is for the first death only, also after a revive.
+    health->Kill();
+    Run(1);
+    EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(Health, AMaximumOfZeroGivesAnEmptyBar) {

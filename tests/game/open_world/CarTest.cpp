@@ -296,6 +296,33 @@ TEST_F(CarLevel, TheDispatcherGrumblesAtHitsOnTheRoadButNotInAFight) {
     EXPECT_FALSE(lineAfterAHit());
 }
 
+TEST_F(CarLevel, TheFightIndicatorLightsAtABlockpostAndGoesOutForGoodWhenTheCarDies) {
+    const Animator& indicator = *FindObject("FightIndicator")->Get<Animator>();
+    Car().Self().Get<Animator>()->SetEnabled(false);
+    Run(0.5f);
+    EXPECT_FALSE(indicator.GetBool("IsOn"));
+    Car().StartFight(*At("Blockpost").Get<BlockpostHandler>(), FightPoints(3), At("Blockpost/RobotPart"));
+    Step();
+    EXPECT_TRUE(indicator.GetBool("IsOn"));
+    Car().GetHealthHandler().Kill();
+    Run(1);
+    ASSERT_TRUE(Car().IsInFightMode()) << "the car stays held where it died";
+    EXPECT_FALSE(indicator.GetBool("IsOn"));
+}
+
+TEST_F(CarLevel, TheSawStopsCuttingWhenTheCarDies) {
+    Run(0.5f);
+    Object& barricade = At("Barricade1");
+    const Ref<HealthHandler> health = barricade.Get<HealthHandler>();
+    health->SetHealth(100000);
+    Car().GetHealthHandler().Kill();
+    barricade.SetPosition(At("Car/SawReach").Position());
+    Step();
+    const int before = health->GetHealth();
+    Run(2);
+    EXPECT_EQ(health->GetHealth(), before);
+}
+
 // Once the car is wrecked the level is over: the dispatcher says nothing more of the monsters round the wreck, nor a
 // roadside box of a wreck thrown into it.
 TEST_F(CarLevel, NothingMoreIsSaidOverTheWreck) {

@@ -1,5 +1,7 @@
+#include "engine/effects/Camera.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
+#include "game/common/HealthBarHandler.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/hero/states/PlayerState.h"
@@ -80,6 +82,47 @@ TEST_F(TheHero, AHeldBlockTurnsAStrikeAsideButNotAnUnblockableHit) {
     Run(0.2f);
     EXPECT_EQ(taken([&] { Hero().HandleDamage(30); }), 30);
     EXPECT_EQ(blocks, 1);
+}
+
+TEST_F(TheHero, AfterAKillWaitsItsAttackDelayAndThenWalksOn) {
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetCombatHandler().InCombatState(); }, 20));
+    Run(1);
+    const float delay = Hero().GetCombatHandler().GetAttackDelay();
+    ASSERT_GT(delay, 0.3f);
+    const Vec3 stood = Hero().Position();
+    Hero().GetCombatHandler().GetCurrentEnemy()->GetHealthHandler().Kill();
+    const double killed = GetWorld().GetTime().game;
+    ASSERT_TRUE(RunUntil([&] { return Distance(Hero().Position(), stood) > 0.02f; }, delay + 2));
+    EXPECT_NEAR(GetWorld().GetTime().game - killed, delay, 0.1);
+}
+
+TEST_F(TheHero, TheCameraClosesInOnAFightBetweenTheTwoAndWidensAfter) {
+    const Camera& camera = *Camera::Main(GetWorld());
+    Run(1);
+    const float walking = camera.fieldOfView;
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetCombatHandler().InCombatState(); }, 20));
+    Run(2);
+    EXPECT_LT(camera.fieldOfView, walking - 4) << "a melee is framed close";
+    const Vec3 enemy = Hero().GetCombatHandler().GetCurrentEnemy()->Position();
+    const Vec3 between = (Hero().Position() + enemy) / 2.0f;
+    EXPECT_LT(Angle(camera.Self().Forward(), between - camera.Position()),
+              Angle(camera.Self().Forward(), Hero().Position() - camera.Position()))
+        << "it looks between the hero and the enemy, not at the hero";
+
+    Hero().GetCombatHandler().GetCurrentEnemy()->GetHealthHandler().Kill();
+    Run(4);
+    EXPECT_NEAR(camera.fieldOfView, walking, 0.5f);
+}
+
+TEST_F(TheHero, OnlyASkinMarkedForItCarriesTheHealthBarOnItsModel) {
+    for (const auto& [skin, carried] : {std::pair{"Agent", false}, std::pair{"CameraTitan", true}}) {
+        Prefs().Set(skin, 1);
+        Prefs().Set("EquippedSkin", std::string(skin));
+        Load("Level1");
+        Step();
+        const Object& bar = Hero().Self().GetInChildren<HealthBarHandler>()->Self();
+        EXPECT_EQ(bar.Parent().Get() != &Hero().Self(), carried) << skin;
+    }
 }
 
 }  // namespace

@@ -110,6 +110,55 @@ TEST_F(Voice, TheRobotPartLiftingOffCutsInWithItsLine) {
     EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u);
 }
 
+TEST_F(Voice, ALineTooLongForTheCardStartsANewPageOneCharacterPastItsCount) {
+    // The shipped card holds 110 characters and one more before it clears for the next page.
+    std::string text;
+    for (int letter = 0; letter < 250; ++letter) text += static_cast<char>('a' + letter % 26);
+    GetWorld().Spawn({&GetWorld().GetContent().Template("ui/subtitle")}, {});
+    const Ref<SubtitleVisual> panel = Find<SubtitleVisual>();
+    panel->Initialize({}, "", text, 60);
+    std::vector<std::string> pages{""};
+    RunUntil(
+        [&] {
+            const std::string line = Line();
+            if (line.size() < pages.back().size()) pages.push_back("");
+            pages.back() = line;
+            return pages.size() == 3 && line.size() == 250 - 2 * 111;
+        },
+        10);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0], text.substr(0, 111));
+    EXPECT_EQ(pages[1], text.substr(111, 111));
+    EXPECT_EQ(pages[2], text.substr(222));
+}
+
+TEST_F(Voice, TheCooldownAfterALineLastsItsWholeLengthAndAForcedLineStartsItAfresh) {
+    VoiceActPlayer& voice = *VoiceActPlayer::Instance;
+    const auto endOfLine = [&] {
+        EXPECT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 10));
+        return GetWorld().GetTime().real;
+    };
+    // The service waits 2 s of real time after each line.
+    voice.Play("voice_city");
+    double ended = endOfLine();
+    RunUntil([&] { return GetWorld().GetTime().real >= ended + 1.5; }, 2);
+    voice.Play("voice_harbour");
+    Step();
+    EXPECT_FALSE(Find<SubtitleVisual>()) << "a line asked for 1.5 s into the cooldown is dropped";
+
+    // A forced line cuts in on the cooldown; the one that ran before it must not end the forced line's own.
+    voice.ForcePlay("voice_harbour");
+    ended = endOfLine();
+    RunUntil([&] { return GetWorld().GetTime().real >= ended + 1.5; }, 2);
+    voice.Play("voice_factory");
+    Step();
+    EXPECT_FALSE(Find<SubtitleVisual>()) << "the forced line's cooldown was cut short";
+    Run(1);
+    voice.Play("voice_factory");
+    Step();
+    EXPECT_TRUE(Find<SubtitleVisual>());
+}
+
 }  // namespace
 
 }  // namespace flushpoint

@@ -1,0 +1,183 @@
+#include <set>
+
+#include "engine/audio/Audio.h"
+#include "game/level/enemies/EnemyCombatHandler.h"
+#include "game/level/enemies/EnemyMovementHandler.h"
+#include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
+#include "game/level/hero/PlayerBehaviour.h"
+#include "support/Sandbox.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// A straight road with the hero at its start and one group of enemies ahead, and a record of the hits the hero takes.
+class Fight : public ShippedSandbox {
+protected:
+    struct Road {
+        std::string wave;
+        int playerLevel = 0;
+        /// More of the scene, beside the waves.
+        std::string more;
+        std::string spawner = "EnemySpawner";
+    };
+
+    void Meet(const Road& road) {
+        Play("children: {Services: {extends: services/all}}");
+        Prefs().Set("PlayerLevel42342423423", road.playerLevel);
+        Play(Concat(R"(
+extends: level/route
+children:
+  Place: {extends: places/city}
+  Waves:
+    components:
+      )",
+                    road.spawner, R"(: {_spawnPoints: [Wave]}
+    children:
+      Wave: )",
+                    road.wave, "\n", road.more));
+        enemy = Find<EnemyCombatHandler>();
+        Hero().GetHealthHandler().OnDamage.Attach(&Hero().Self(), [this](int damage) {
+            hits.push_back({Now(), damage});
+        });
+        Movement().OnTargetReached.Attach(&enemy->Self(), [this] { reachedAt = Now(); });
+    }
+
+    PlayerBehaviour& Hero() { return *Find<PlayerBehaviour>(); }
+    EnemyMovementHandler& Movement() { return *enemy->Self().Get<EnemyMovementHandler>(); }
+    double Now() { return GetWorld().GetTime().game; }
+    bool Reached(float seconds = 20) {
+        return RunUntil([&] { return reachedAt >= 0; }, seconds);
+    }
+    /// The kick sounds started while it plays on for the time.
+    int KicksHeardIn(float seconds) {
+        std::set<int> kicks;
+        RunUntil(
+            [&] {
+                for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+                    if (sound->Clip().starts_with("grobbel_kick")) kicks.insert(sound->Id());
+                }
+                return false;
+            },
+            seconds);
+        return static_cast<int>(kicks.size());
+    }
+
+    struct Hit {
+        double at;
+        int damage;
+    };
+    Ref<EnemyCombatHandler> enemy;
+    std::vector<Hit> hits;
+    double reachedAt = -1;
+};
+
+constexpr const char* kToilet = "{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/toilet}}";
+
+TEST_F(Fight, AnEnemyWindsUpAsItReachesTheHeroAndThenStrikesOnceAPeriod) {
+    Meet({kToilet});
+    ASSERT_TRUE(Reached());
+    // The reach counts both bodies: the enemy stops well outside the bare reach of its template.
+    EXPECT_GT(Distance(enemy->Position(), Hero().Position()), 0.85f + 0.5f);
+    Run(7);
+    // Each strike winds up for 0.6 s. The first to land starts the loop, which starts one every 2 s and a step (the
+    // firing step adds no time).
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_NEAR(hits[0].at - reachedAt, 0.6, 0.03);
+    EXPECT_NEAR(hits[1].at - hits[0].at, 2.62, 0.05);
+    EXPECT_NEAR(hits[2].at - hits[1].at, 2.02, 0.03);
+    for (const Hit& hit : hits) EXPECT_EQ(hit.damage, 4);
+}
+
+TEST_F(Fight, AnEnemyKilledInItsWindUpLandsNothing) {
+    Meet({kToilet});
+    ASSERT_TRUE(Reached());
+    Run(0.3f);
+    enemy->GetHealthHandler().Kill();
+    EXPECT_EQ(KicksHeardIn(3), 0);
+    EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(Fight, APunchKnocksAnEnemyBackOnlyOnceItHasLandedAHit) {
+    Meet({kToilet});
+    ASSERT_TRUE(Reached());
+    // How far a punch sends the enemy, and how much farther from the hero.
+    struct Reel {
+        float moved = 0;
+        float away = 0;
+    };
+    const auto reel = [&] {
+        const Vec3 start = enemy->Position();
+        const float before = Distance(start, Hero().Position());
+        enemy->ReceiveDamage(1);
+        Reel most;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            most.moved = std::max(most.moved, Distance(enemy->Position(), start));
+            most.away = std::max(most.away, Distance(enemy->Position(), Hero().Position()) - before);
+        }
+        return most;
+    };
+    EXPECT_LT(reel().moved, 0.01f) << "no reeling before the first hit";
+    ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }, 2));
+    const float stood = Distance(enemy->Position(), Hero().Position());
+    const Reel knocked = reel();
+    EXPECT_NEAR(knocked.moved, 0.4f, 0.02f);
+    EXPECT_GT(knocked.away, 0.2f) << "away from the hero";
+    Run(1);
+    EXPECT_NEAR(Distance(enemy->Position(), Hero().Position()), stood, 0.01f) << "it comes back";
+}
+
+TEST_F(Fight, AnEnemyGrowsWithThePlayersLevel) {
+    // 40 health and 4 damage grow by 7 % of themselves a level, cut to whole numbers.
+    const struct {
+        int level;
+        int health;
+        int damage;
+    } cases[] = {{0, 40, 4}, {1, 42, 4}, {7, 59, 5}, {20, 96, 9}};
+    for (const auto& row : cases) {
+        Meet({.wave = kToilet, .playerLevel = row.level});
+        Step();
+        EXPECT_EQ(enemy->GetHealthHandler().GetMaxHealth(), row.health) << row.level;
+        EXPECT_EQ(enemy->GetDamage(), row.damage) << row.level;
+    }
+}
+
+TEST_F(Fight, TheBombersBlastsBeginWhenItReachesTheHero) {
+    Meet({"{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/bomber}}"});
+    ASSERT_TRUE(Reached());
+    EXPECT_TRUE(hits.empty()) << "no blast on the way";
+    Run(8);
+    // Two blasts every cycle of 3 s, on top of its own slams.
+    EXPECT_GE(hits.size(), 4u);
+}
+
+TEST_F(Fight, ARandomSpawnPointDrawsEveryKindOnceBeforeAnyAgain) {
+    Meet({.wave = "{extends: level/random_wave, position: [0, 0, 12], vars: {enemies: [enemies/toilet, enemies/sawyer, "
+                  "enemies/clawer], least: 6, below: 7}}",
+          .spawner = "EnemyRandomSpawner"});
+    std::map<std::string, int> kinds;
+    for (EnemyCombatHandler* each : GetWorld().FindAll<EnemyCombatHandler>()) ++kinds[typeid(*each).name()];
+    ASSERT_EQ(kinds.size(), 3u);
+    for (const auto& [kind, count] : kinds) EXPECT_EQ(count, 2) << kind;
+}
+
+TEST_F(Fight, TheSummonerCallsItsWavesItsNumberOfTimesAndMakesOff) {
+    // The hero stops at the first enemy, out of the summoner's way but within its reach.
+    Meet({.wave = kToilet, .more = "  Summoning: {extends: level/summoning, position: [0, 0, 16]}"});
+    Hero().GetHealthHandler().DamageResistance = 100;
+    ASSERT_TRUE(RunUntil([&] { return !Find<GrobbelScientistBehaviour>(); }, 40)) << "it never left";
+    EXPECT_EQ(GetWorld().FindAll<EnemyCombatHandler>().size(), 1u + 3u) << "three calls of one each";
+}
+
+TEST_F(Fight, TheSawEnemySwingsAgainAndAgain) {
+    Meet({"{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/sawyer}}"});
+    ASSERT_TRUE(Reached());
+    Run(8);
+    ASSERT_GE(hits.size(), 3u);
+    for (const Hit& hit : hits) EXPECT_EQ(hit.damage, 8);
+}
+
+}  // namespace
+
+}  // namespace flushpoint

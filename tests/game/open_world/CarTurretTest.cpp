@@ -1,0 +1,64 @@
+#include "support/Sandbox.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// The shipped turret on a bare mount, aiming along +z, and one target to its right.
+class Turret : public ShippedSandbox {
+protected:
+    /// How far the aim turns in a second.
+    float TurnToward(Vec3 target, bool walled) {
+        Play(Concat(
+            R"(
+children:
+  Services: {extends: services/all}
+  Mount: {position: [0, 1, 0]}
+  Screen:
+    components: {Canvas: {}}
+    children: {Look: {components: {InputArea: {}}}}
+  Gun:
+    extends: open_world/gun
+    components:
+      GunRotationHandler: {_inputArea: /Screen/Look, _gunPosition: /Mount}
+  Target:
+    layer: Enemy
+    position: [)",
+            target.x, ", ", target.y, ", ", target.z, R"(]
+    components:
+      HealthHandler: {_startHealthAmount: 100000}
+      BoxCollider: {size: [1, 2, 1]}
+)",
+            walled ? "  Wall: {layer: Map, position: [0, 1, 6], components: {BoxCollider: {size: [8, 4, 0.5]}}}" : ""));
+        Step();
+        const float yaw = EulerAngles(At("Gun/Lead").Rotation()).y;
+        Run(1);
+        return EulerAngles(At("Gun/Lead").Rotation()).y - yaw;
+    }
+};
+
+TEST_F(Turret, TheAutoAimTurnsOnlyTowardATargetInItsConeThatNoWallHides) {
+    // The cone opens 50 degrees in all, so 25 to either side.
+    const struct {
+        const char* what;
+        Vec3 target;
+        bool walled;
+        bool turns;
+    } cases[] = {
+        {"14 degrees off", {3, 1, 12}, false, true},
+        {"behind a wall", {3, 1, 12}, true, false},
+        {"40 degrees off", {8, 1, 9.5f}, false, false},
+    };
+    for (const auto& row : cases) {
+        const float turned = TurnToward(row.target, row.walled);
+        if (row.turns) {
+            EXPECT_GT(turned, 10) << row.what;
+        } else {
+            EXPECT_NEAR(turned, 0, 0.01f) << row.what;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
