@@ -1,4 +1,5 @@
 #include "engine/StepProbe.h"
+#include "playtest/Pilot.h"
 
 namespace flushpoint {
 
@@ -15,6 +16,16 @@ children:
       Child: {components: {StepProbe: }}
   B: {components: {StepProbe: }}
 )";
+
+/// Overrides the steps that once put a component on its roster, and chains neither.
+class Lamp : public Listed<Lamp> {
+public:
+    int switchedOn = 0;
+
+private:
+    void WhenEnabled() override { ++switchedOn; }
+    void WhenDisabled() override {}
+};
 
 class EngineLifetime : public ProbeSandbox {
 protected:
@@ -96,6 +107,35 @@ TEST_F(EngineLifetime, DisableStepsMayRemoveAndCreateObjects) {
     EXPECT_FALSE(guest);
     EXPECT_THAT(GetWorld().FindAll<StepProbe>(true), IsEmpty());
     EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"Guest destroyed", "B destroyed"}));
+}
+
+TEST_F(EngineLifetime, AListedComponentStandsOnItsRosterJustWhileLiveWhateverItOverrides) {
+    Play("children: {Post: {}}");
+    const auto listed = [&] {
+        int count = 0;
+        Lamp::ForEach(GetWorld(), [&count](Lamp&) { ++count; });
+        return count;
+    };
+    Lamp& lamp = At("Post").Add<Lamp>();
+    EXPECT_EQ(listed(), 1);
+    lamp.SetEnabled(false);
+    EXPECT_EQ(listed(), 0);
+    At("Post").SetActive(false);
+    lamp.SetEnabled(true);
+    EXPECT_EQ(listed(), 0);
+    At("Post").SetActive(true);
+    EXPECT_EQ(listed(), 1);
+    EXPECT_EQ(lamp.switchedOn, 2);
+    At("Post").Destroy();
+    Step();
+    EXPECT_EQ(listed(), 0);
+}
+
+TEST(EngineTypes, AComponentOrPilotNameRegisteredTwiceStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TypeInfo impostor{.name = "StepProbe"};
+    EXPECT_DEATH(TypeInfo::Register(impostor, typeid(Lamp)), "two component classes are registered as \"StepProbe\"");
+    EXPECT_DEATH(Pilot::Register("ArenaPilot", nullptr), "two pilots are registered as \"ArenaPilot\"");
 }
 
 TEST_F(EngineLifetime, AnEmptyLinkEndsOneCallbackAndNamesItsObject) {

@@ -20,7 +20,8 @@ class Pilot : public Tracked {
 public:
     using Factory = std::unique_ptr<Pilot> (*)();
 
-    static bool Register(Factory factory);
+    /// Stops the program if another pilot has the name: both would act on the same scenes.
+    static bool Register(const char* name, Factory factory);
     static std::vector<std::unique_ptr<Pilot>> CreateAll();
 
     /// Asked each frame; the other two are called only while it holds.
@@ -33,6 +34,6 @@ public:
 /// Write it once, in the pilot's source file.
 #define REGISTER_PILOT(Class)                               \
     [[maybe_unused]] static const bool kRegistered##Class = \
-        Pilot::Register([]() -> std::unique_ptr<Pilot> { return std::make_unique<Class>(); })
+        Pilot::Register(#Class, []() -> std::unique_ptr<Pilot> { return std::make_unique<Class>(); })
 
 }  // namespace flushpoint

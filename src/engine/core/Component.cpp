@@ -33,6 +33,14 @@ void Component::Refresh() {
             if (event) event->DetachAll(this);
         }
     }
+    if (live) {
+        if (const std::optional<std::type_index> kind = RosterKind()) {
+            _roster = &GetWorld().RosterOf(*kind);
+            _roster->Add(*this);
+        }
+    } else if (_roster) {
+        std::exchange(_roster, nullptr)->Remove(*this);
+    }
     Guard(*this, [this] { _live ? WhenEnabled() : WhenDisabled(); });
 }
 

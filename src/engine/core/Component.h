@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <typeindex>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -112,6 +114,9 @@ private:
     virtual void WhenMoved() {}
     virtual void WhenDisabled() {}
     virtual void WhenDestroyed() {}
+    /// The world's roster that this component stands on while it is live, asked each time it comes alive. The engine
+    /// puts it on before `WhenEnabled` and takes it off before `WhenDisabled`, so no subclass has a step to chain.
+    virtual std::optional<std::type_index> RosterKind() { return std::nullopt; }
 
     template <class Method, class Subclass>
     Subclass* OwnerFor(Method Subclass::*) {
@@ -135,6 +140,8 @@ private:
     bool _going = false;
     std::uint8_t _stepsSatOut = 0;
     std::uint32_t _rosterPlace = 0;
+    /// The roster it stands on, if any.
+    Roster* _roster = nullptr;
     std::uint64_t _serial = 0;
     std::vector<Ref<EventBase>> _listeningTo;
 };
@@ -157,9 +164,8 @@ public:
         return latest;
     }
 
-protected:
-    void WhenEnabled() override { this->GetWorld().RosterOf(typeid(T)).Add(*this); }
-    void WhenDisabled() override { this->GetWorld().RosterOf(typeid(T)).Remove(*this); }
+private:
+    std::optional<std::type_index> RosterKind() override { return typeid(T); }
 };
 
 }  // namespace flushpoint
