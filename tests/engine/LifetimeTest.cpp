@@ -1,4 +1,5 @@
 #include "engine/StepProbe.h"
+#include "engine/physics/Physics.h"
 #include "playtest/Pilot.h"
 
 namespace flushpoint {
@@ -17,13 +18,18 @@ children:
   B: {components: {StepProbe: }}
 )";
 
-/// Overrides the steps that once put a component on its roster, and chains neither.
+/// Override the steps that once put a component on its roster or in the physics, and chain neither.
 class Lamp : public Listed<Lamp> {
 public:
     int switchedOn = 0;
 
 private:
     void WhenEnabled() override { ++switchedOn; }
+    void WhenDisabled() override {}
+};
+
+class Bumper : public SphereCollider {
+    void WhenEnabled() override {}
     void WhenDisabled() override {}
 };
 
@@ -109,26 +115,30 @@ TEST_F(EngineLifetime, DisableStepsMayRemoveAndCreateObjects) {
     EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"Guest destroyed", "B destroyed"}));
 }
 
-TEST_F(EngineLifetime, AListedComponentStandsOnItsRosterJustWhileLiveWhateverItOverrides) {
+TEST_F(EngineLifetime, AComponentIsListedAndCollidesJustWhileLiveWhateverItOverrides) {
     Play("children: {Post: {}}");
-    const auto listed = [&] {
-        int count = 0;
-        Lamp::ForEach(GetWorld(), [&count](Lamp&) { ++count; });
-        return count;
-    };
     Lamp& lamp = At("Post").Add<Lamp>();
-    EXPECT_EQ(listed(), 1);
+    Bumper& bumper = At("Post").Add<Bumper>();
+    const auto present = [&] {
+        int lamps = 0;
+        Lamp::ForEach(GetWorld(), [&lamps](Lamp&) { ++lamps; });
+        const auto bumpers = static_cast<int>(GetWorld().GetPhysics().OverlapSphere(kZero, 1, LayerMask::All()).size());
+        return std::pair(lamps, bumpers);
+    };
+    EXPECT_EQ(present(), std::pair(1, 1));
     lamp.SetEnabled(false);
-    EXPECT_EQ(listed(), 0);
+    bumper.SetEnabled(false);
+    EXPECT_EQ(present(), std::pair(0, 0));
     At("Post").SetActive(false);
     lamp.SetEnabled(true);
-    EXPECT_EQ(listed(), 0);
+    bumper.SetEnabled(true);
+    EXPECT_EQ(present(), std::pair(0, 0));
     At("Post").SetActive(true);
-    EXPECT_EQ(listed(), 1);
+    EXPECT_EQ(present(), std::pair(1, 1));
     EXPECT_EQ(lamp.switchedOn, 2);
     At("Post").Destroy();
     Step();
-    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(present(), std::pair(0, 0));
 }
 
 TEST(EngineTypes, AComponentOrPilotNameRegisteredTwiceStopsTheProgram) {

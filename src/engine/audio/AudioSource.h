@@ -17,7 +17,7 @@ public:
 
 private:
     void WhenEnabled() override;
-    void WhenDisabled() override { Stop(); }
+    void Leave() final { Stop(); }
 
     SoundName _clip;
     float _volume = 1;

@@ -34,14 +34,12 @@ void Component::Refresh() {
         }
     }
     if (live) {
-        if (const std::optional<std::type_index> kind = RosterKind()) {
-            _roster = &GetWorld().RosterOf(*kind);
-            _roster->Add(*this);
-        }
-    } else if (_roster) {
-        std::exchange(_roster, nullptr)->Remove(*this);
+        Join();
+        Guard(*this, [this] { WhenEnabled(); });
+    } else {
+        Guard(*this, [this] { WhenDisabled(); });
+        Leave();
     }
-    Guard(*this, [this] { _live ? WhenEnabled() : WhenDisabled(); });
 }
 
 void Component::SitOut(World::Step step) {

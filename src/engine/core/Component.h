@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <typeindex>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -114,9 +114,11 @@ private:
     virtual void WhenMoved() {}
     virtual void WhenDisabled() {}
     virtual void WhenDestroyed() {}
-    /// The world's roster that this component stands on while it is live, asked each time it comes alive. The engine
-    /// puts it on before `WhenEnabled` and takes it off before `WhenDisabled`, so no subclass has a step to chain.
-    virtual std::optional<std::type_index> RosterKind() { return std::nullopt; }
+    /// The engine's own bookkeeping while the component is live: the roster it is drawn or listed from, the physics,
+    /// the navigation, its sound. `Join` runs before `WhenEnabled` and `Leave` after `WhenDisabled`, and the engine's
+    /// classes make theirs final, so a subclass is free to override any step without chaining it.
+    virtual void Join() {}
+    virtual void Leave() {}
 
     template <class Method, class Subclass>
     Subclass* OwnerFor(Method Subclass::*) {
@@ -140,8 +142,6 @@ private:
     bool _going = false;
     std::uint8_t _stepsSatOut = 0;
     std::uint32_t _rosterPlace = 0;
-    /// The roster it stands on, if any.
-    Roster* _roster = nullptr;
     std::uint64_t _serial = 0;
     std::vector<Ref<EventBase>> _listeningTo;
 };
@@ -164,8 +164,18 @@ public:
         return latest;
     }
 
+protected:
+    /// Which roster it joins, asked each time it comes alive.
+    virtual std::type_index RosterKind() { return typeid(T); }
+
 private:
-    std::optional<std::type_index> RosterKind() override { return typeid(T); }
+    void Join() final {
+        _roster = &this->GetWorld().RosterOf(RosterKind());
+        _roster->Add(*this);
+    }
+    void Leave() final { std::exchange(_roster, nullptr)->Remove(*this); }
+
+    Roster* _roster = nullptr;
 };
 
 }  // namespace flushpoint

@@ -28,7 +28,7 @@ void MeshRenderer::WhenBound() {
 
 // A static opaque shape never changes, so it is drawn merged with the others and stays off the roster of those drawn
 // one by one.
-std::optional<std::type_index> MeshRenderer::RosterKind() {
+std::type_index MeshRenderer::RosterKind() {
     const bool merged = Self().IsStatic() && color.alpha >= 1;
     return merged ? typeid(StaticScenery) : typeid(MeshRenderer);
 }

@@ -53,7 +53,7 @@ public:
 
 private:
     void WhenBound() override;
-    std::optional<std::type_index> RosterKind() override;
+    std::type_index RosterKind() override;
 };
 
 /// Names the roster of the shapes that never change and are drawn merged.

@@ -17,8 +17,8 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
     type.Field("stopped", &NavMeshAgent::_stopped);
 }
 
-void NavMeshAgent::WhenEnabled() { GetWorld().GetNavigation().Add(*this); }
+void NavMeshAgent::Join() { GetWorld().GetNavigation().Add(*this); }
 
-void NavMeshAgent::WhenDisabled() { GetWorld().GetNavigation().Remove(*this); }
+void NavMeshAgent::Leave() { GetWorld().GetNavigation().Remove(*this); }
 
 }  // namespace flushpoint
