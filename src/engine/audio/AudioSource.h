@@ -17,7 +17,7 @@ public:
 
 private:
     void WhenEnabled() override;
-    void Leave() final { Stop(); }
+    void LeaveEngine() final { Stop(); }
 
     SoundName _clip;
     float _volume = 1;

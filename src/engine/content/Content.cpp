@@ -43,7 +43,8 @@ Vec2 ReadPictureSize(const fs::path& path, const std::string& file) {
         if (at == std::string::npos ||
             std::from_chars(tag.data() + at + attribute.size(), tag.data() + tag.size(), value).ec != std::errc() ||
             !(value > 0 && value <= kWidestPicture)) {
-            refuse(Concat("the picture must state its ", name, ", from 0 to ", static_cast<int>(kWidestPicture)));
+            refuse(Concat("the picture must state its ", name, ", above 0 and at most ",
+                          static_cast<int>(kWidestPicture)));
         }
         return value;
     };
@@ -160,7 +161,7 @@ const Node& Content::Merged(const std::string& name, const Node& wantedAt) {
     _beingMerged.push_back(name);
     const std::shared_ptr<void> leave(nullptr, [this](void*) { _beingMerged.pop_back(); });
     Node root = ParseFile(name);
-    // An empty file is a mistake, such as a save that went wrong: a scene that is meant to be bare says `children: {}`.
+    // An empty file is a slip, such as one written out half-way: a scene meant to be bare says `children: {}`.
     if (root.kind == Node::Kind::Null) {
         root.line = 1;
         root.Fail("the file is empty");

@@ -34,11 +34,11 @@ void Component::Refresh() {
         }
     }
     if (live) {
-        Join();
+        JoinEngine();
         Guard(*this, [this] { WhenEnabled(); });
     } else {
         Guard(*this, [this] { WhenDisabled(); });
-        Leave();
+        LeaveEngine();
     }
 }
 

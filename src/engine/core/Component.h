@@ -115,10 +115,10 @@ private:
     virtual void WhenDisabled() {}
     virtual void WhenDestroyed() {}
     /// The engine's own bookkeeping while the component is live: the roster it is drawn or listed from, the physics,
-    /// the navigation, its sound. `Join` runs before `WhenEnabled` and `Leave` after `WhenDisabled`, and the engine's
-    /// classes make theirs final, so a subclass is free to override any step without chaining it.
-    virtual void Join() {}
-    virtual void Leave() {}
+    /// the navigation, its sound. `JoinEngine` runs before `WhenEnabled` and `LeaveEngine` after `WhenDisabled`, and
+    /// the engine's classes make theirs final, so a subclass is free to override any step without chaining it.
+    virtual void JoinEngine() {}
+    virtual void LeaveEngine() {}
 
     template <class Method, class Subclass>
     Subclass* OwnerFor(Method Subclass::*) {
@@ -169,11 +169,11 @@ protected:
     virtual std::type_index RosterKind() { return typeid(T); }
 
 private:
-    void Join() final {
+    void JoinEngine() final {
         _roster = &this->GetWorld().RosterOf(RosterKind());
         _roster->Add(*this);
     }
-    void Leave() final { std::exchange(_roster, nullptr)->Remove(*this); }
+    void LeaveEngine() final { std::exchange(_roster, nullptr)->Remove(*this); }
 
     Roster* _roster = nullptr;
 };

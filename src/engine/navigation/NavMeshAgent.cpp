@@ -17,8 +17,8 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
     type.Field("stopped", &NavMeshAgent::_stopped);
 }
 
-void NavMeshAgent::Join() { GetWorld().GetNavigation().Add(*this); }
+void NavMeshAgent::JoinEngine() { GetWorld().GetNavigation().Add(*this); }
 
-void NavMeshAgent::Leave() { GetWorld().GetNavigation().Remove(*this); }
+void NavMeshAgent::LeaveEngine() { GetWorld().GetNavigation().Remove(*this); }
 
 }  // namespace flushpoint

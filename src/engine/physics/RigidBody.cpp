@@ -28,12 +28,12 @@ RigidBody::RigidBody() : _state(std::make_unique<RigidBodyState>(*this)) {}
 
 RigidBody::~RigidBody() = default;
 
-void RigidBody::Join() {
+void RigidBody::JoinEngine() {
     _mass = std::max(_mass, 1e-3f);
     GetPhysics().Add(*this);
 }
 
-void RigidBody::Leave() { GetPhysics().Remove(*this); }
+void RigidBody::LeaveEngine() { GetPhysics().Remove(*this); }
 
 void RigidBody::AddImpulse(Vec3 impulse) {
     if (!_kinematic) _velocity += impulse / _mass;
