@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "engine/StepProbe.h"
+#include "engine/animation/Animator.h"
 #include "engine/effects/Renderer.h"
 #include "playtest/ContentCheck.h"
 #include "support/ScratchFolder.h"
@@ -14,9 +15,41 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Declares one of each rule that loading holds a component's fields to.
+class Bounded : public Component {
+public:
+    static void Describe(Type<Bounded>& type) {
+        type.Field("delay", &Bounded::delay).Above(0);
+        type.Field("share", &Bounded::share).Between(0, 1);
+        type.Field("count", &Bounded::count).AtLeast(1);
+        type.Field("steps", &Bounded::steps).Items(1, 3).Above(0);
+        type.Field("animator", &Bounded::animator).Optional();
+        type.Parameter("flag", &Bounded::flag, &Bounded::animator);
+        type.AwaitsEvent("Done", "animator", &Bounded::animator);
+        type.Method("Done", &Bounded::Done);
+    }
+
+    void Done() {}
+
+    float delay = 1;
+    float share = 0;
+    /// Out of range, so that content must give it.
+    int count = 0;
+    std::vector<float> steps{1};
+    Ref<Animator> animator;
+    std::string flag = "Open";
+};
+
+REGISTER_COMPONENT(Bounded);
+
 class EngineContent : public ProbeSandbox {
 protected:
     EngineContent() {
+        content.AddFile(
+            "animators/door",
+            "parameters: {Open: bool}\nstates: {Shut: {next: {Opening: Open}}, Opening: {events: {end: Done}}}");
+        content.AddFile("animators/stuck",
+                        "parameters: {Open: bool}\nstates: {Shut: {next: {Opening: Open}}, Opening: {}}");
         content.AddFile("templates/robot", R"(
 vars: {paint: red}
 layer: Enemy
@@ -60,6 +93,17 @@ TEST_F(EngineContent, AMistakeIsReportedWithItsFileLineAndObject) {
         {"{components: {Label: {key: farewell}}}", "no text"},
         {"{components: {Image: {picture: nothing}}}", "no picture"},
         {"{components: {Animator: {graph: nothing}}}", "nothing"},
+        {"{components: {Bounded: {count: 1, delay: 0}}}", "delay: 0 is out of range: it must be above 0"},
+        {"{components: {Bounded: {count: 1, share: 1.5}}}", "share: 1.5 is out of range: it must be from 0 to 1"},
+        {"{components: {Bounded: }}", "count: 0 is out of range: it must be at least 1"},
+        {"{components: {Bounded: {count: 1, steps: []}}}", "steps: 0 items, but the count must be from 1 to 3"},
+        {"{components: {Bounded: {count: 1, steps: [1, 2, 3, 4]}}}", "steps: 4 items"},
+        {"{components: {Bounded: {count: 1, steps: [1, -2]}}}", "steps: -2 is out of range: it must be above 0"},
+        {"{components: {Bounded: {count: 1, animator: ., flag: Ajar}, Animator: {graph: door}}}",
+         "no parameter \"Ajar\""},
+        {"{components: {Bounded: {count: 1, animator: .}, Animator: {graph: stuck}}}",
+         "no clip of the animator calls \"Done\""},
+        {"{tag: Shiny}", "no tag \"Shiny\""},
         {"{postion: [1, 2, 3]}", "postion"},
         {"{position: [1, 2, 3, 4]}", "expected 3 numbers"},
         {"{position: [1, .nan, 3]}", "expected a number"},
@@ -81,6 +125,13 @@ TEST_F(EngineContent, AMistakeIsReportedWithItsFileLineAndObject) {
         EXPECT_THAT(ErrorFor(thing), AllOf(HasSubstr(".yaml:4: "), HasSubstr("Yard/Thing"), HasSubstr(complaint)))
             << thing;
     }
+}
+
+TEST_F(EngineContent, DeclaredRulesLetThroughWhatKeepsTheGameWhole) {
+    Play(
+        "children: {Thing: {tag: Player, components: {Bounded: {count: 1, share: 1, steps: [0.5, 1, 2], "
+        "animator: ., flag: Open}, Animator: {graph: door}}}}");
+    EXPECT_EQ(Get<Bounded>("Thing").count, 1);
 }
 
 TEST_F(EngineContent, MalformedAndEndlessFilesAreRefused) {
@@ -189,6 +240,12 @@ TEST(EngineContentCheck, ReportsEveryBrokenFileAndWhatNothingUses) {
 
     folder.Write("locale/more.yaml", "farewell: {en: Bye}");
     EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr("missing in \"ru\"")));
+
+    // The code tells the robot apart by its tag, so settings that drop it are refused.
+    std::filesystem::remove(folder.Path() + "/locale/more.yaml");
+    folder.Write("game.yaml", "firstScene: Empty\nlayers: [Default]\ntags: [Box, Danger]\nlanguages: {en: English}");
+    EXPECT_THAT(CheckContent(folder.Path()).errors,
+                ElementsAre(HasSubstr("game.yaml:3: tags: the code needs the tag \"Player\"")));
 }
 
 TEST(EngineContentCheck, AnEmptySceneOrAnIconThatCannotBeDrawnAtOnceIsAnErrorWithItsFile) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Localization.h"
 #include "engine/ui/Label.h"
 #include "game/common/HealthHandler.h"
 #include "game/level/screens/DeathCanvasHandler.h"
 #include "game/level/screens/WinCanvasHandler.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/open_world/car/CarPartPhysics.h"
+#include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
+#include "support/OnScreen.h"
 
 namespace flushpoint {
 
@@ -136,6 +139,41 @@ TEST_F(CarJourney, ACheckpointOwedThroughTheMenuIsKeptForTheNextCarLevel) {
     ExpectDrivingOnFromTheCheckpoint();
 }
 
+TEST_F(CarJourney, TheAimHintLeavesOnceThePlayerHasDragged) {
+    ASSERT_TRUE(DriveFromTheGarage());
+    const Ref<Object> hint = GetWorld().Top().Find("Hud/AimHint");
+    ASSERT_TRUE(hint);
+    const Vec2 middle = GetWorld().GetDisplay().size / 2.0f;
+    ASSERT_TRUE(Tap("Hud/LookArea"));
+    Run(1);
+    EXPECT_TRUE(hint->IsActive()) << "a tap is no drag";
+    GetHands().Down(3, middle);
+    Step();
+    GetHands().Move(3, middle + Vec2(40, 0));
+    Step();
+    GetHands().Up(3, middle + Vec2(40, 0));
+    Run(1);
+    EXPECT_FALSE(hint->IsActive());
+}
+
+/// Nobody at the gun loses each car level, and again when it starts over from the checkpoint.
+class CarLevelLeftIdle : public testing::TestWithParam<const char*> {};
+
+TEST_P(CarLevelLeftIdle, IsLostAlsoFromTheCheckpoint) {
+    HeadlessGame game(Returning(GetParam(), ProfileFor(GetParam())));
+    ASSERT_EQ(game.Play(Bot::Idle, 300), Outcome::Lost);
+    ASSERT_TRUE(game.RunUntil([&] { return game.GetHands().CanReach("DeathScreen/Go"); }, 5));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap("DeathScreen/Go"));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Find<DeathCanvasHandler>(); }, 5));
+    game.Run(1);
+    const Vec3 checkpoint = game.GetWorld().Top().Find("Checkpoint")->Position();
+    ASSERT_LT(Distance(Flat(game.Find<CarAgentHandler>()->Position()), Flat(checkpoint)), 20);
+    EXPECT_EQ(game.Play(Bot::Idle, 300), Outcome::Lost) << GetParam() << " from the checkpoint";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CarLevelLeftIdle, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
+
 /// Each car level from the save of a player who has just reached it, played to the end at a low, a middling and a
 /// high frame rate: the beam, the saw and the aim go by game time, so every rate wins and leaves the same save.
 class CarLevelAtFrameRates : public testing::TestWithParam<const char*> {};
@@ -153,6 +191,61 @@ TEST_P(CarLevelAtFrameRates, IsWonAlikeAtEveryRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarLevelAtFrameRates, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
+
+TEST(CarLevels, TheDispatcherSeesTheCarOffAsItStarts) {
+    for (const char* scene : {"Car1", "Car2", "Car3", "Car4", "Car5"}) {
+        HeadlessGame game(Returning(scene, ProfileFor(scene)));
+        const std::string line = game.GetWorld().GetLocalization().Text("voice.car_start");
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                const Ref<SubtitleVisual> panel = game.Find<SubtitleVisual>();
+                const std::string shown = panel ? panel->Self().Find("Card/Line")->Get<Label>()->Text() : "";
+                return !shown.empty() && line.starts_with(shown);
+            },
+            4))
+            << scene;
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+/// Through the whole fight at the last blockpost, as the car weaves between its points, the boss stays well inside
+/// the picture and its bar, with room for the numbers over it, stays below the car's bar and the fight banner.
+TEST(CarLevels, TheBlockpostBossAndItsBarStayInViewThroughTheFight) {
+    for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+        HeadlessGame game({.scene = "Car5", .prefs = Returning("Car5", ProfileFor("Car5")).prefs, .window = window});
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                game.ConsultPilots(true);
+                return game.Find<CarAgentHandler>()->IsInFightMode();
+            },
+            120));
+        game.Run(1.5f);  // the camera swings round
+        const Ref<Object> bar = game.GetWorld().Top().Find("Blockpost/Boss/HealthBar");
+        ASSERT_TRUE(bar);
+        float worstSide = 0;
+        float highestBar = 0;
+        game.RunUntil(
+            [&] {
+                game.ConsultPilots(true);
+                const Vec2 boss = OnScreen(game.GetWorld(), bar->Parent()->Position() + Vec3(0, 4, 0));
+                const Vec2 top = OnScreen(game.GetWorld(), bar->Position());
+                worstSide = std::max(worstSide, std::abs(boss.x / window.x - 0.5f));
+                highestBar = std::max(highestBar, top.y / window.y);
+                return !game.Find<CarAgentHandler>()->IsInFightMode();
+            },
+            20);
+        EXPECT_LT(worstSide, 0.25f) << window.x << "x" << window.y << ": the boss drifts to the side";
+        // The car's bar and the banner fill the top 90 pixels; the numbers rise about 100 pixels over the bar.
+        EXPECT_LT(highestBar * window.y, window.y - 110) << window.x << "x" << window.y;
+    }
+}
 
 }  // namespace
 

@@ -6,10 +6,12 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 save=$work/save.db
 game_pid=
+second_pid=
 display_pid=
 
 finish() {
     [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
+    [ -z "$second_pid" ] || kill -KILL "$second_pid" 2>/dev/null || true
     [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -30,19 +32,9 @@ expect_stored() {
     [ "$value" = "$2" ] || fail "the save holds '$value' under $1, not '$2'"
 }
 
-# A display of our own: Xvfb picks a free number and writes it out, so that two runs at once never share one.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display.number" >"$work/display.log" 2>&1 &
-display_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display.number" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -1 "$work/display.number")"
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+# shellcheck source=display.sh
+. "$(dirname "$0")/display.sh"
+start_display
 
 # No port listens here, so the event's clock stays unknown and nothing leaves this machine.
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])' 2>/dev/null ||
@@ -112,9 +104,24 @@ expect_stored PlayerDamageLevel554553465346 1
 
 # Third run: it is all still there.
 start_game
+
+# A second copy, even through a link to the save, is refused in a window of its own that closes by itself.
+ln -s "$save" "$work/link.db"
+"$build/flushpoint" --save "$work/link.db" --window 1280x720 --time-server "127.0.0.1:$port" >"$work/second.log" 2>&1 &
+second_pid=$!
+timeout 30 xdotool search --sync --onlyvisible --pid "$second_pid" --name Flushpoint >/dev/null ||
+    fail "the second copy showed no window"
+timeout 30 tail --pid="$second_pid" -f /dev/null || fail "the second copy did not close by itself"
+second_status=0
+wait "$second_pid" || second_status=$?
+second_pid=
+[ "$second_status" -ne 0 ] || fail "the second copy ended as if it had played"
+grep -q '^Another copy of the game is using the save' "$work/second.log" || fail "the second copy told the console nothing"
+kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended with the second"
+
 quit_game
 expect_stored PlayerWallet $((chips - 100))
 expect_stored PlayerDamageLevel554553465346 1
 expect_stored PlayerLevel42342423423 1
 expect_stored Language Spanish
-echo "A new player bought an upgrade, quit, and found it kept."
+echo "A new player bought an upgrade, quit, and found it kept; a second copy was turned away."

@@ -29,9 +29,12 @@ bool Pilot::Register(const char* name, Factory factory) {
     return true;
 }
 
-std::vector<std::unique_ptr<Pilot>> Pilot::CreateAll() {
+std::vector<std::unique_ptr<Pilot>> Pilot::CreateAll(Eyes& eyes) {
     std::vector<std::unique_ptr<Pilot>> pilots;
-    for (const auto& [name, create] : Factories()) pilots.push_back(create());
+    for (const auto& [name, create] : Factories()) {
+        pilots.push_back(create());
+        pilots.back()->_eyes = &eyes;
+    }
     return pilots;
 }
 

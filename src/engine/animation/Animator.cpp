@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/content/Blueprint.h"
 #include "engine/content/Content.h"
 #include "engine/ui/Canvas.h"
 
@@ -90,6 +91,21 @@ void Read(const Source& source, Animator::BoundGraph& bound) {
         if (!track.channel) path.Fail(Concat("it has no ", Names(target.property)[static_cast<int>(target.property)]));
     }
     for (const Node& call : bound.graph->calls) bound.calls.push_back(source.With(call).As<Actions>());
+}
+
+const AnimatorGraph* Animator::GraphOf(const PrefabBase& prefab, Content& content) {
+    if (!prefab) return nullptr;
+    for (const Blueprint::Part& part : prefab.blueprint->components) {
+        if (part.type != &Type<Animator>::Info()) continue;
+        const Node* graph = part.fields.Find("graph");
+        return graph ? &content.Graph(Source(*graph, content)) : nullptr;
+    }
+    return nullptr;
+}
+
+bool HasParameter(const Source& place, const PrefabBase& animator, std::string_view name) {
+    const AnimatorGraph* graph = Animator::GraphOf(animator, place.Self().GetWorld().GetContent());
+    return !graph || graph->FindParameter(name).has_value();
 }
 
 void Animator::Describe(Type<Animator>& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/core/Component.h"
 
@@ -11,6 +13,9 @@ public:
     static void Describe(Type<Animator>& type);
 
     bool HasParameter(std::string_view name) const { return _graph.graph->FindParameter(name).has_value(); }
+    const AnimatorGraph& Graph() const { return *_graph.graph; }
+    /// The graph of the animator on a template's root, or null where the root has none.
+    static const AnimatorGraph* GraphOf(const PrefabBase& prefab, Content& content);
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(std::string_view name, float value) { _values[IndexOf(name)] = value; }
@@ -65,5 +70,20 @@ private:
     float _fadeLength = 0;
     float _fadeLeft = 0;
 };
+
+// What a component's declared parameters and awaited events are checked against on load. A link or template
+// that content leaves out has its own check, so these pass it.
+inline bool HasParameter(const Source&, const Ref<Animator>& animator, std::string_view name) {
+    return !animator || animator->HasParameter(name);
+}
+/// Every animator of a list must have it.
+inline bool HasParameter(const Source& place, const std::vector<Ref<Animator>>& animators, std::string_view name) {
+    return std::ranges::all_of(animators,
+                               [&](const Ref<Animator>& animator) { return HasParameter(place, animator, name); });
+}
+bool HasParameter(const Source& place, const PrefabBase& animator, std::string_view name);
+inline bool CallsEvent(const Ref<Animator>& animator, std::string_view method) {
+    return !animator || animator->Graph().CallsMethod(method);
+}
 
 }  // namespace flushpoint

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorGraph.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -207,6 +208,19 @@ private:
 }  // namespace
 
 AnimatorGraph AnimatorGraph::Compile(const Source& file) { return GraphCompiler(file).Compile(); }
+
+bool AnimatorGraph::CallsMethod(std::string_view method) const {
+    // Each call is written `Method`, `Path:Method` or `Path:Method(value)`, alone or in a list.
+    const auto names = [method](const Node& call) {
+        std::string_view text = call.text;
+        text = text.substr(0, text.find('('));
+        if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) text.remove_prefix(colon + 1);
+        return text == method;
+    };
+    return std::ranges::any_of(calls, [&](const Node& call) {
+        return call.kind == Node::Kind::List ? std::ranges::any_of(call.items, names) : names(call);
+    });
+}
 
 std::optional<int> AnimatorGraph::FindParameter(std::string_view name) const {
     const auto found = std::ranges::find(parameters, name, &Parameter::name);

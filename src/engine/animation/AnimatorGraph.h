@@ -79,6 +79,8 @@ struct AnimatorGraph {
 
     static AnimatorGraph Compile(const Source& file);
     std::optional<int> FindParameter(std::string_view name) const;
+    /// Whether some clip event or state exit calls a method of this name, on whatever object.
+    bool CallsMethod(std::string_view method) const;
 };
 
 constexpr auto Names(AnimatorGraph::ParameterKind) { return std::array{"bool", "int", "float", "trigger"}; }

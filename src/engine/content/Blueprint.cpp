@@ -162,6 +162,8 @@ private:
         blueprint.active = own.Get("active", true);
         blueprint.isStatic = own.Get("static", blueprint.isStatic);
         blueprint.tag = own.Get<std::string>("tag", "");
+        // Code compares tags by name, so a tag that the settings do not declare would never match.
+        if (own.Has("tag")) CheckAsset(own.FieldOrSelf("tag"), AssetKind::Tag, blueprint.tag);
         if (own.Has("layer")) {
             const Source layer = own.FieldOrSelf("layer");
             const std::optional<int> index = _content.FindLayer(layer.Text());

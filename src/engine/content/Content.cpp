@@ -101,10 +101,15 @@ Content::~Content() = default;
 void Content::ReadSettings() {
     const Node game = ParseFile("game");
     const Source settings(game, *this);
-    settings.AllowOnly({"firstScene", "layers", "languages"});
+    settings.AllowOnly({"firstScene", "layers", "tags", "languages"});
     _firstScene = settings.Get<std::string>("firstScene", "");
     _layers = settings.Get<std::vector<std::string>>("layers", {});
     if (_layers.empty() || _layers.size() > kMostLayers) settings.FieldOrSelf("layers").Fail("expected 1 to 32 layers");
+    _tags = settings.Get<std::vector<std::string>>("tags", {});
+    for (const TagName& tag : CodeTags()) {
+        if (!Has(AssetKind::Tag, tag))
+            settings.FieldOrSelf("tags").Fail(Concat("the code needs the tag \"", tag, "\""));
+    }
     if (!settings.Has("languages")) settings.Fail("languages are required");
     for (const Source& language : settings.FieldOrSelf("languages").Entries()) {
         _languageCodes.push_back(language.Key());
@@ -213,6 +218,7 @@ bool Content::Has(AssetKind kind, const std::string& name) const {
         case AssetKind::Sound: return _sounds.contains(name);
         case AssetKind::Picture: return _pictures.contains(name);
         case AssetKind::Text: return _texts.contains(name);
+        case AssetKind::Tag: return std::ranges::find(_tags, name) != _tags.end();
         case AssetKind::Scene: break;
     }
     return HasScene(name);

@@ -78,6 +78,7 @@ private:
     std::set<std::string> _sounds;
     std::map<std::string, Vec2> _pictures;
     std::vector<std::string> _layers;
+    std::vector<std::string> _tags;
     std::vector<std::string> _languages;
     std::vector<std::string> _languageCodes;
     std::map<std::string, Color> _palette;

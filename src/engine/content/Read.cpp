@@ -178,8 +178,25 @@ void Read(const Source& source, Actions& value) {
     for (const Source& item : source.Items()) ReadAction(item, value);
 }
 
+namespace {
+
+std::vector<std::unique_ptr<TagName>>& DeclaredTags() {
+    static std::vector<std::unique_ptr<TagName>> tags;
+    return tags;
+}
+
+}  // namespace
+
+const TagName& CodeTag(const char* name) { return *DeclaredTags().emplace_back(std::make_unique<TagName>(name)); }
+
+std::vector<TagName> CodeTags() {
+    std::vector<TagName> tags;
+    for (const auto& tag : DeclaredTags()) tags.push_back(*tag);
+    return tags;
+}
+
 void CheckAsset(const Source& source, AssetKind kind, const std::string& name) {
-    constexpr std::array kWords{"sound", "picture", "text", "scene"};
+    constexpr std::array kWords{"sound", "picture", "text", "scene", "tag"};
     if (source.GetContent().Has(kind, name)) return;
     source.Fail(Concat("there is no ", kWords[static_cast<std::size_t>(kind)], " \"", name, "\""));
 }

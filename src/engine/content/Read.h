@@ -69,7 +69,7 @@ private:
     const Assembler* _assembler;
 };
 
-enum class AssetKind { Sound, Picture, Text, Scene };
+enum class AssetKind { Sound, Picture, Text, Scene, Tag };
 
 /// A name that the loader checks against the content folder.
 template <AssetKind Kind>
@@ -81,6 +81,14 @@ using SoundName = AssetName<AssetKind::Sound>;
 using Picture = AssetName<AssetKind::Picture>;
 using LocalizedText = AssetName<AssetKind::Text>;
 using SceneName = AssetName<AssetKind::Scene>;
+/// One of the tags that the game settings declare.
+using TagName = AssetName<AssetKind::Tag>;
+
+/// A tag that code tells objects apart by. Declared once at namespace scope, as
+/// `inline const TagName kRobotTag = CodeTag("Player");`, so that loading refuses settings that lack it.
+const TagName& CodeTag(const char* name);
+/// Every tag declared with `CodeTag`.
+std::vector<TagName> CodeTags();
 
 struct PrefabBase {
     const Blueprint* blueprint = nullptr;

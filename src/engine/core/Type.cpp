@@ -1,5 +1,7 @@
 #include "engine/core/Type.h"
 
+#include <cstdio>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
@@ -14,7 +16,21 @@ std::unordered_map<std::type_index, const TypeInfo*>& ByClass() {
     return types;
 }
 
+std::string Written(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
 }  // namespace
+
+std::string Range::Rule() const {
+    const bool hasLow = low > -std::numeric_limits<double>::infinity();
+    const bool hasHigh = high < std::numeric_limits<double>::infinity();
+    if (hasLow && hasHigh) return Concat("must be from ", Written(low), " to ", Written(high));
+    if (hasHigh) return Concat("must be at most ", Written(high));
+    return Concat(lowExcluded ? "must be above " : "must be at least ", Written(low));
+}
 
 FieldInfo& FieldInfo::Optional() {
     checkDefault = nullptr;
@@ -26,16 +42,52 @@ FieldInfo& FieldInfo::With(std::any attribute) {
     return *this;
 }
 
+FieldInfo& FieldInfo::Above(double low) { return Limit({.low = low, .lowExcluded = true}); }
+
+FieldInfo& FieldInfo::AtLeast(double low) { return Limit({.low = low}); }
+
+FieldInfo& FieldInfo::Between(double low, double high) { return Limit({.low = low, .high = high}); }
+
+FieldInfo& FieldInfo::Limit(Range limit) {
+    // A range on a field that holds no number is a slip in the class, and would check nothing.
+    if (!numbers) throw std::logic_error(Concat("the field ", name, " holds no number to limit"));
+    range = limit;
+    return *this;
+}
+
+FieldInfo& FieldInfo::Items(std::size_t least, std::size_t most) {
+    if (!length) throw std::logic_error(Concat("the field ", name, " is not a list"));
+    lengths = Range{.low = static_cast<double>(least)};
+    if (most != std::numeric_limits<std::size_t>::max()) lengths->high = static_cast<double>(most);
+    return *this;
+}
+
+void FieldInfo::CheckRange(void* holder, const Source& place) const {
+    if (lengths) {
+        const std::size_t items = length(holder);
+        if (!lengths->Holds(static_cast<double>(items))) {
+            place.Fail(Concat(items, " items, but the count ", lengths->Rule()));
+        }
+    }
+    if (!range) return;
+    for (const double number : numbers(holder)) {
+        if (!range->Holds(number)) place.Fail(Concat(Written(number), " is out of range: it ", range->Rule()));
+    }
+}
+
 void TypeInfo::ReadFields(void* holder, const Source& values) const {
     for (const Source& value : values.Entries()) {
         const auto field = std::ranges::find(fields, value.Key(), &FieldInfo::name);
         if (field == fields.end()) value.Fail(Concat(name, " has no such field"));
         if (!value.IsNull()) field->read(holder, value);
+        field->CheckRange(holder, value);
     }
     for (const FieldInfo& field : fields) {
-        if (!field.checkDefault || values.Has(field.name)) continue;
+        if (values.Has(field.name) || (!field.checkDefault && !field.range && !field.lengths)) continue;
         const Node missing = values.GetNode().Derived(field.name);
-        field.checkDefault(holder, values.With(missing));
+        // A default out of range is refused too: the content must then give a value that works.
+        field.CheckRange(holder, values.With(missing));
+        if (field.checkDefault) field.checkDefault(holder, values.With(missing));
     }
 }
 

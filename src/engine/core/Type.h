@@ -1,9 +1,12 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,19 +16,70 @@ namespace flushpoint {
 
 class Component;
 
+/// The numbers that a field may hold; a value outside them would break the game, so loading refuses it.
+struct Range {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    /// Whether `low` itself is refused, as for a period that must pass.
+    bool lowExcluded = false;
+
+    bool Holds(double number) const { return (lowExcluded ? number > low : number >= low) && number <= high; }
+    /// What a refused value is told, as "must be above 0".
+    std::string Rule() const;
+};
+
 /// One content field of a component or a record.
 struct FieldInfo {
     std::string name;
     std::function<void(void* holder, const Source& value)> read;
     /// Checks a value that content left at its default: a link, say, must be given.
     std::function<void(void* holder, const Source& place)> checkDefault;
+    /// The numbers the field holds, for a number or a list of them; null for any other field.
+    std::function<std::vector<double>(void* holder)> numbers;
+    std::optional<Range> range;
+    /// The length of a list field; null for any other field.
+    std::function<std::size_t(void* holder)> length;
+    std::optional<Range> lengths;
     std::vector<std::any> attributes;
 
     /// Content may leave this link, template, text or sound out.
     FieldInfo& Optional();
     /// Attaches a value for tools to read back.
     FieldInfo& With(std::any attribute);
+
+    /// Refuses `low` and anything below it: a delay or a period that must pass.
+    FieldInfo& Above(double low);
+    /// Refuses anything below `low`: a count that must be at least 1.
+    FieldInfo& AtLeast(double low);
+    /// Refuses anything outside `low` to `high`: a share, or a count with a cap.
+    FieldInfo& Between(double low, double high);
+    /// Refuses a list with fewer than `least` or more than `most` items: points to go through, say.
+    FieldInfo& Items(std::size_t least, std::size_t most = std::numeric_limits<std::size_t>::max());
+    /// Refuses a number or a list, given or left at its default, that is out of range, naming the field's place.
+    void CheckRange(void* holder, const Source& place) const;
+
+private:
+    FieldInfo& Limit(Range range);
 };
+
+/// Whether a field can have a range: a number, or a list or an optional of numbers.
+template <class Value>
+constexpr bool kNumeric = std::is_arithmetic_v<Value>;
+template <class Value>
+constexpr bool kNumeric<std::vector<Value>> = kNumeric<Value>;
+template <class Value>
+constexpr bool kNumeric<std::optional<Value>> = kNumeric<Value>;
+
+template <class Value>
+void CollectNumbers(const Value& value, std::vector<double>& numbers) {
+    if constexpr (std::is_arithmetic_v<Value>) {
+        numbers.push_back(static_cast<double>(value));
+    } else if constexpr (requires { value.has_value(); }) {
+        if (value) CollectNumbers(*value, numbers);
+    } else {
+        for (const auto& item : value) CollectNumbers(item, numbers);
+    }
+}
 
 /// A method that clips and buttons may call.
 struct MethodInfo {
@@ -88,17 +142,56 @@ public:
         if constexpr (requires(const Source& place, Value& value) { CheckDefault(place, value); }) {
             field.checkDefault = [member](void* holder, const Source& at) { CheckDefault(at, Cast(holder).*member); };
         }
+        if constexpr (requires(const Value& value) { value.size(); } && !std::is_convertible_v<Value, std::string>) {
+            field.length = [member](void* holder) { return (Cast(holder).*member).size(); };
+        }
+        if constexpr (kNumeric<Value>) {
+            field.numbers = [member](void* holder) {
+                std::vector<double> numbers;
+                CollectNumbers(Cast(holder).*member, numbers);
+                return numbers;
+            };
+        }
         return field;
     }
 
-    /// A field that names a parameter of the animator which another field links to.
+    /// A field that names a parameter of the animator which another field links to, or of the animator on the
+    /// root of a template that another field gives, or of the one that a function of the component finds. The
+    /// code keeps its names there, with the name as the default, so that loading checks them against the graph
+    /// like names that content gives. With `when`, the name is only checked, and only used, while that flag is set.
     template <class Holder, class Link>
-    void Parameter(const char* name, std::string Holder::*member, Link animator) {
+    void Parameter(const char* name, std::string Holder::*member, Link animator, bool Holder::*when = nullptr) {
         Field(name, member);
         _info.checks.push_back([=](void* holder, const Source& fields) {
             const T& self = Cast(holder);
-            if (self.*animator && !(self.*animator)->HasParameter(self.*member)) {
+            if (when && !(self.*when)) return;
+            if (!HasParameter(fields, std::invoke(animator, self), self.*member)) {
                 fields.FieldOrSelf(name).Fail("the animator has no parameter \"" + self.*member + "\"");
+            }
+        });
+    }
+
+    /// Parameters that the code sets on the animator of another field, declared as a list where they are many
+    /// and shared, as the hero's are by every hero model.
+    template <class Holder, class Link, std::size_t Count>
+    void Parameters(const char* link, Link Holder::*animator, const std::array<const char*, Count>& names) {
+        _info.checks.push_back([=](void* holder, const Source& fields) {
+            for (const char* parameter : names) {
+                if (!HasParameter(fields, Cast(holder).*animator, parameter)) {
+                    fields.FieldOrSelf(link).Fail(std::string("the animator has no parameter \"") + parameter + "\"");
+                }
+            }
+        });
+    }
+
+    /// An animation event that some clip of the animator in field `link` must call: the component waits for it,
+    /// and would wait for ever on a graph that never calls it.
+    template <class Holder, class Link>
+    void AwaitsEvent(const char* method, const char* link, Link Holder::*animator) {
+        _info.checks.push_back([=](void* holder, const Source& fields) {
+            if (!CallsEvent(Cast(holder).*animator, method)) {
+                fields.FieldOrSelf(link).Fail(std::string("no clip of the animator calls \"") + method +
+                                              "\", which this waits for");
             }
         });
     }
@@ -134,7 +227,11 @@ private:
 /// A plain record is read like a component: from a map of the fields it describes.
 template <class T>
 requires requires(Type<T>& type) { T::Describe(type); }
-void Read(const Source& source, T& record) { Type<T>::Info().ReadFields(&record, source); }
+void Read(const Source& source, T& record) {
+    const TypeInfo& type = Type<T>::Info();
+    type.ReadFields(&record, source);
+    for (const auto& check : type.checks) check(&record, source);
+}
 
 /// Lets content name the component. Write it once, in the class's source file.
 #define REGISTER_COMPONENT(Class) \

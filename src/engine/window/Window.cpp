@@ -8,6 +8,7 @@
 #include <link.h>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "engine/audio/Speakers.h"
 #include "engine/core/Log.h"
@@ -94,11 +95,14 @@ void Window::Close() {
     SDL_Quit();
 }
 
-void Window::Run(World& world) {
+void Window::Run(World& world, std::optional<double> seconds) {
     Speakers speakers(world.GetContent());
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
-    while (HandleEvents(world)) {
+    const Clock::time_point end =
+        seconds ? previous + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds))
+                : Clock::time_point::max();
+    while (Clock::now() < end && HandleEvents(world)) {
         const Clock::time_point now = Clock::now();
         world.Advance(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         speakers.Follow(world.GetAudio());
@@ -112,14 +116,41 @@ void Window::Run(World& world) {
     }
 }
 
-bool Window::HandleEvents(World& world) {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
-    world.GetDisplay().size = glm::max(pixels, 1);
+Window::Sizes Window::MeasureSizes() const {
+    Sizes sizes;
+    SDL_GL_GetDrawableSize(_window, &sizes.pixels.x, &sizes.pixels.y);
+    SDL_GetWindowSize(_window, &sizes.points.x, &sizes.points.y);
+    // SDL gives the size it asked for, which is not always the size it got: with no window manager to honour a
+    // switch to full screen, it reports the whole display while the window keeps its old size, and the picture
+    // would be laid out for a screen it cannot fill. On X the server itself knows what the window really measures,
+    // and there a pixel is a point.
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    XWindowAttributes real;
+    if (SDL_GetWindowWMInfo(_window, &system) && system.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &real)) {
+        sizes.pixels = sizes.points = {real.width, real.height};
+    }
+    sizes.pixels = glm::max(sizes.pixels, 1);
+    sizes.points = glm::max(sizes.points, 1);
+    return sizes;
+}
 
+bool Window::HandleEvents(World& world) {
+    // The picture follows the window's real size on every frame, and at once after anything that changes it.
+    const auto measure = [&] {
+        _sizes = MeasureSizes();
+        if (!_measured || Vec2(_sizes.pixels) != world.GetDisplay().size) {
+            Log::Debug(Concat("the picture is ", _sizes.pixels.x, "x", _sizes.pixels.y));
+        }
+        _measured = true;
+        world.GetDisplay().size = _sizes.pixels;
+    };
+    measure();
     // SDL turns SIGINT and SIGTERM into a quit event too.
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT) measure();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             world.GetInput().Push({Kind::FocusLost});
             _fingers.clear();
@@ -138,10 +169,9 @@ int Window::FingerFor(std::int64_t device) {
 
 void Window::HandlePointer(const SDL_Event& event, World& world) {
     Input& input = world.GetInput();
-    glm::ivec2 points;
-    SDL_GetWindowSize(_window, &points.x, &points.y);
+    const glm::ivec2 points = _sizes.points;
     const auto fromShare = [&world](Vec2 share) { return Vec2(share.x, 1 - share.y) * world.GetDisplay().size; };
-    const auto fromMouse = [&](int x, int y) { return fromShare(Vec2(x, y) / Vec2(glm::max(points, 1))); };
+    const auto fromMouse = [&](int x, int y) { return fromShare(Vec2(x, y) / Vec2(points)); };
     const auto touch = [&](Kind kind, std::int64_t device, Vec2 position) {
         if (kind != Kind::Down && !_fingers.contains(device)) return;
         input.Push({kind, FingerFor(device), position});

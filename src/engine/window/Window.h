@@ -27,10 +27,18 @@ public:
     Window& operator=(const Window&) = delete;
 
     Screen& GetScreen() { return *_screen; }
-    /// Plays the world in real time until the window is closed or the process is told to end.
-    void Run(World& world);
+    /// Plays the world in real time until the window is closed, the process is told to end, or, when given, so many
+    /// seconds have passed.
+    void Run(World& world, std::optional<double> seconds = std::nullopt);
 
 private:
+    struct Sizes {
+        glm::ivec2 pixels{1};
+        glm::ivec2 points{1};
+    };
+
+    /// The window's real size, in pixels to draw and in the points that mouse positions count in.
+    Sizes MeasureSizes() const;
     /// Gives false when it is time to stop.
     bool HandleEvents(World& world);
     void HandlePointer(const SDL_Event& event, World& world);
@@ -43,6 +51,8 @@ private:
     void* _context = nullptr;
     std::unique_ptr<Screen> _screen;
     std::map<std::int64_t, int> _fingers;
+    Sizes _sizes;
+    bool _measured = false;
 };
 
 }  // namespace flushpoint

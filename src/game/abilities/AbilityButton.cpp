@@ -15,6 +15,8 @@ void AbilityButton::Describe(Type<AbilityButton>& type) {
     type.Field("_buttonAnimator", &AbilityButton::_buttonAnimator);
     type.Method("AttackingEnable", &AbilityButton::AttackingEnable);
     type.Method("AttackingDisable", &AbilityButton::AttackingDisable);
+    type.Parameter("_paceFloat", &AbilityButton::_paceFloat, &AbilityButton::_buttonAnimator);
+    type.Parameter("_activeBool", &AbilityButton::_activeBool, &AbilityButton::_buttonAnimator);
 }
 
 void AbilityButton::WhenStarted() {
@@ -26,7 +28,7 @@ void AbilityButton::WhenStarted() {
         _playerCombatHandler->Self().Get<PlayerBehaviour>()->GetInputHandler().AddUI(*_canvas);
     }
     // The button shows its cooldown as a clip of one second, played at this pace.
-    if (_cooldown > 0) _buttonAnimator->SetFloat("Pace", 1 / _cooldown);
+    if (_cooldown > 0) _buttonAnimator->SetFloat(_paceFloat, 1 / _cooldown);
     SetReady(true);
 }
 
@@ -47,7 +49,7 @@ bool AbilityButton::IsHeroFree() const {
 }
 
 void AbilityButton::SetReady(bool ready) {
-    _buttonAnimator->SetBool("Active", ready);
+    _buttonAnimator->SetBool(_activeBool, ready);
     _button->interactable = ready;
     _onCooldown = !ready;
 }

@@ -47,6 +47,8 @@ private:
     float _cooldown = 0;
     Ref<Button> _button;
     Ref<Animator> _buttonAnimator;
+    std::string _paceFloat = "Pace";
+    std::string _activeBool = "Active";
     Ref<PlayerCombatHandler> _playerCombatHandler;
     Ref<RouteMovementHandler> _playerMovement;
     PeriodicTimer _cooldownTimer;

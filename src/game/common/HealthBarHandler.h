@@ -20,6 +20,8 @@ private:
     void EachFrame() override;
     void DamageHandler(int damage);
     void Refresh();
+    void GiveWay(float halfViewHeight);
+    void KeepInView(float halfViewHeight);
 
     /// The fill, which is scaled along x.
     Ref<Object> _helthBar;
@@ -30,6 +32,10 @@ private:
     float _scaleFactor = 0;
     Ref<DamageTextInstantiator> _damageTextInstantiator;
     bool _use2D = false;
+    /// Other floating bars move out of this one's way on the screen: the hero's.
+    bool _keepClear = false;
+    /// How far the two moves took the bar from its own place this frame.
+    Vec3 _nudge{0};
     std::string _outTrigger = "Out";
     std::string _reviveTrigger = "Revive";
     Ref<Camera> _camera;

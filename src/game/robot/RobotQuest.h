@@ -22,7 +22,6 @@ public:
     QuestType GetQuestType() const { return _questType; }
 
 private:
-    void WhenBound() override;
     void WhenStarted() override;
     void EachFrame() override;
     void CountKills(int total);

@@ -50,10 +50,10 @@ TEST_F(RobotProgressBar, CountsTowardTheSliderByWholePointsAFrame) {
     EXPECT_THAT(Follow(0.78f, 2), testing::ElementsAre("78%", "78%"));
 }
 
-TEST_F(RobotProgressBar, BelowOnePointAFrameItFallsButNeverRises) {
+TEST_F(RobotProgressBar, BelowOnePointAFrameItRisesAndFallsAtThatRate) {
     Show(0.5f, 0.4f);
-    EXPECT_THAT(Follow(0.8f, 3), testing::Each("40%"));
-    EXPECT_THAT(Follow(0.2f, 2), testing::ElementsAre("39%", "38%"));
+    EXPECT_THAT(Follow(0.8f, 4), testing::ElementsAre("40%", "41%", "41%", "42%"));
+    EXPECT_THAT(Follow(0.2f, 3), testing::ElementsAre("41%", "41%", "40%"));
 }
 
 }  // namespace

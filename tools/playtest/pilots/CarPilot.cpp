@@ -18,6 +18,8 @@ class CarPilot : public Pilot {
     static constexpr float kPixelsPerDegree = 3;
     static constexpr float kLongestStroke = 45;
     static constexpr float kSightRange = 60;
+    /// Some six pixels at the car camera's field of view.
+    static constexpr float kAimErrorDegrees = 0.5f;
 
     bool Applies(World& world) override {
         if (!_car) _car = world.Find<CarAgentHandler>();
@@ -33,7 +35,9 @@ class CarPilot : public Pilot {
         const float yaw = glm::degrees(std::atan2(way.x, way.z));
         const float pitch = -glm::degrees(std::asin(std::clamp(way.y, -1.0f, 1.0f)));
         const Vec3 aim = EulerAngles(_lead->Rotation());
-        const Vec2 error(Wrap(yaw - aim.y), aim.x - pitch);
+        // A person's aim wavers by a few pixels about the target.
+        const float waver = GetEyes().AimError(world, kAimErrorDegrees);
+        const Vec2 error(Wrap(yaw + waver - aim.y), aim.x - pitch + waver * 0.5f);
         if (std::abs(error.x) < 0.5f && std::abs(error.y) < 0.5f) return;
         Drag(world, hands, glm::clamp(error * kPixelsPerDegree, -kLongestStroke, kLongestStroke));
     }
@@ -45,7 +49,7 @@ class CarPilot : public Pilot {
     }
 
     /// The boss of the blockpost while the car fights, else the nearest live thing on the target layers ahead.
-    Ref<HealthHandler> ChooseTarget(World& world) const {
+    Ref<HealthHandler> ChooseTarget(World& world) {
         const LayerMask bosses = world.GetContent().Layer("Boss");
         LayerMask targets = world.GetContent().Layer("Enemy");
         targets.bits |= world.GetContent().Layer("Obstacle").bits;
@@ -57,7 +61,8 @@ class CarPilot : public Pilot {
             if (health->IsDead() || !targets.Has(health->Self().Layer()) || IsShut(*health)) continue;
             const Vec3 way = AimPoint(*health) - from;
             const float distance = glm::length(way);
-            if (distance >= nearest || IsHidden(world, from, way)) continue;
+            const bool seen = !IsHidden(world, from, way) && GetEyes().Sees(world, AimPoint(*health));
+            if (!GetEyes().Notices(world, health, seen) || distance >= nearest) continue;
             nearest = distance;
             best = *health;
         }
@@ -70,8 +75,13 @@ class CarPilot : public Pilot {
             .has_value();
     }
 
-    /// A weak spot that is not yet open cannot be hit, so a player leaves it be.
-    static bool IsShut(const HealthHandler& health) {
+    /// A weak spot that is not yet open cannot be hit, so a player leaves it be. A person knows an open one by its
+    /// shine.
+    bool IsShut(const HealthHandler& health) const {
+        if (GetEyes().IsPerson()) {
+            const Ref<Object> shine = health.Self().Find("Shine");
+            return shine && !shine->IsActive();
+        }
         const Ref<Collider> body = health.Self().Get<Collider>();
         return body && !body->IsEnabled();
     }
@@ -94,8 +104,7 @@ class CarPilot : public Pilot {
         const Vec2 screen = world.GetDisplay().size;
         if (!_down) {
             _finger = screen * 0.5f;
-            hands.Down(kAimFinger, _finger);
-            _down = true;
+            _down = hands.Down(kAimFinger, _finger);
             return;
         }
         const Vec2 next = _finger + stroke;

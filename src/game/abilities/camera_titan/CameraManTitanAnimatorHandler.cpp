@@ -17,6 +17,10 @@ public:
         type.Field("_castFrequency", &CameraManTitanAnimatorHandler::_castFrequency);
         type.Method("PlayFlySound", &CameraManTitanAnimatorHandler::PlayFlySound);
         type.Method("PlayFlyEndSound", &CameraManTitanAnimatorHandler::PlayFlyEndSound);
+        type.Parameter("_enemyInRangeBool", &CameraManTitanAnimatorHandler::_enemyInRangeBool,
+                       &CameraManTitanAnimatorHandler::_animator);
+        type.Field("_flySound", &CameraManTitanAnimatorHandler::_flySound);
+        type.Field("_flyEndSound", &CameraManTitanAnimatorHandler::_flyEndSound);
     }
 
     bool EnemyInRange() const { return _enemyInRange; }
@@ -30,19 +34,22 @@ private:
         if (!_movementHandler || !_castTimer.Tick(DeltaTime(), _castFrequency)) return;
         const bool chasing = !_movementHandler->GoingToMainPoint();
         if (!chasing) _enemyInRange = !LivingAround<EnemyCombatHandler>(*this, _castRange, _targetLayerMask).empty();
-        _animator->SetBool("EnemyInRange", chasing || _enemyInRange);
+        _animator->SetBool(_enemyInRangeBool, chasing || _enemyInRange);
     }
 
-    void PlayFlySound() { SoundService::PlaySound("fly_start", kFlightVolume); }
-    void PlayFlyEndSound() { SoundService::PlaySound("fly_end", kFlightVolume); }
+    void PlayFlySound() { SoundService::PlaySound(_flySound, kFlightVolume); }
+    void PlayFlyEndSound() { SoundService::PlaySound(_flyEndSound, kFlightVolume); }
 
     Ref<Animator> _animator;
+    std::string _enemyInRangeBool = "EnemyInRange";
     float _castRange = 0;
     LayerMask _targetLayerMask;
     float _castFrequency = 0;
     bool _enemyInRange = false;
     PeriodicTimer _castTimer;
     Ref<RouteMovementHandler> _movementHandler;
+    SoundName _flySound = "fly_start";
+    SoundName _flyEndSound = "fly_end";
 };
 
 REGISTER_COMPONENT(CameraManTitanAnimatorHandler);

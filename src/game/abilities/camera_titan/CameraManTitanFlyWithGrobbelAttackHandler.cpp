@@ -25,6 +25,8 @@ public:
         type.Method("DisableAttacking", &CameraManTitanFlyWithGrobbelAttackHandler::DisableAttacking);
         type.Method("CancelGrab", &CameraManTitanFlyWithGrobbelAttackHandler::CancelGrab);
         type.Method("DestroyGrobbel", &CameraManTitanFlyWithGrobbelAttackHandler::DestroyGrobbel);
+        type.Parameter("_flyWithGrobbelBool", &CameraManTitanFlyWithGrobbelAttackHandler::_flyWithGrobbelBool,
+                       &CameraManTitanFlyWithGrobbelAttackHandler::_animator);
     }
 
 private:
@@ -37,7 +39,7 @@ private:
 
     void EachFrame() override {
         if (!_movementHandler) return;
-        _animator->SetBool("FlyWithGrobbel", _castTimer.Tick(DeltaTime(), _castFrequency) && ChooseVictim());
+        _animator->SetBool(_flyWithGrobbelBool, _castTimer.Tick(DeltaTime(), _castFrequency) && ChooseVictim());
     }
 
     bool ChooseVictim() {
@@ -76,6 +78,7 @@ private:
     void DestroyGrobbel() {}
 
     Ref<Animator> _animator;
+    std::string _flyWithGrobbelBool = "FlyWithGrobbel";
     float _castRange = 0;
     LayerMask _castLayer;
     Ref<Object> _grabPoint;

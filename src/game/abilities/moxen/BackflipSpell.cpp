@@ -14,6 +14,7 @@ public:
         type.Field("_damageDelay", &BackflipSpell::_damageDelay);
         type.Field("_caster", &BackflipSpell::_caster);
         type.Method("CastBackflip", &BackflipSpell::CastBackflip);
+        type.Field("_explosionSound", &BackflipSpell::_explosionSound);
     }
 
     Routine CastSpell() override {
@@ -23,7 +24,7 @@ public:
             if (!target) co_return;
             co_await NextFrame();
         }
-        SoundService::PlaySound("explosion");
+        SoundService::PlaySound(_explosionSound);
         Instantiate(_swipeParticle, Self());
         if (!target) co_return;
         target->Kill();
@@ -37,6 +38,7 @@ private:
     Prefab<> _explosionParticle;
     float _damageDelay = 0;
     Ref<MoxenSpellCaster> _caster;
+    SoundName _explosionSound = "explosion";
 };
 
 REGISTER_COMPONENT(BackflipSpell);

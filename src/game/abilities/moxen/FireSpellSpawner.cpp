@@ -10,16 +10,18 @@ public:
         type.Field("_fire", &FireSpellSpawner::_fire);
         type.Field("_spawnPoint", &FireSpellSpawner::_spawnPoint);
         type.Method("SpawnFireSpell", &FireSpellSpawner::SpawnFireSpell);
+        type.Field("_castSound", &FireSpellSpawner::_castSound);
     }
 
 private:
     void SpawnFireSpell() {
         Instantiate(_fire, *_spawnPoint);
-        SoundService::PlaySound("fire_spell");
+        SoundService::PlaySound(_castSound);
     }
 
     Prefab<> _fire;
     Ref<Object> _spawnPoint;
+    SoundName _castSound = "fire_spell";
 };
 
 REGISTER_COMPONENT(FireSpellSpawner);

@@ -10,16 +10,18 @@ public:
         type.Field("_cloud", &MoxenDeathCloudSpellSpawner::_cloud);
         type.Field("_spawnPoint", &MoxenDeathCloudSpellSpawner::_spawnPoint);
         type.Method("SpawnDeathCloud", &MoxenDeathCloudSpellSpawner::SpawnDeathCloud);
+        type.Field("_castSound", &MoxenDeathCloudSpellSpawner::_castSound);
     }
 
 private:
     void SpawnDeathCloud() {
         Instantiate(_cloud, _spawnPoint->Position());
-        SoundService::PlaySound("dark_spell");
+        SoundService::PlaySound(_castSound);
     }
 
     Prefab<> _cloud;
     Ref<Object> _spawnPoint;
+    SoundName _castSound = "dark_spell";
 };
 
 REGISTER_COMPONENT(MoxenDeathCloudSpellSpawner);

@@ -10,16 +10,18 @@ public:
         type.Field("_hole", &MoxenGravityHoleSpawner::_hole);
         type.Field("_spawnPosition", &MoxenGravityHoleSpawner::_spawnPosition);
         type.Method("SpawnGravityHole", &MoxenGravityHoleSpawner::SpawnGravityHole);
+        type.Field("_castSound", &MoxenGravityHoleSpawner::_castSound);
     }
 
 private:
     void SpawnGravityHole() {
         Instantiate(_hole, _spawnPosition->Position());
-        SoundService::PlaySound("magic_spell");
+        SoundService::PlaySound(_castSound);
     }
 
     Prefab<> _hole;
     Ref<Object> _spawnPosition;
+    SoundName _castSound = "magic_spell";
 };
 
 REGISTER_COMPONENT(MoxenGravityHoleSpawner);

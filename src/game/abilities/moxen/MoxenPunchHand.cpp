@@ -14,6 +14,7 @@ public:
         type.Field("_punchParticle", &MoxenPunchHand::_punchParticle);
         type.Method("Punch", &MoxenPunchHand::Punch);
         type.Method("DestroySelf", &MoxenPunchHand::DestroySelf);
+        type.Field("_kickSound", &MoxenPunchHand::_kickSound);
     }
 
 private:
@@ -23,7 +24,7 @@ private:
 
     void Punch() {
         Instantiate(_punchParticle, Position());
-        SoundService::PlaySound("MoxenHand_kick");
+        SoundService::PlaySound(_kickSound);
         for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _layerCast))) {
             victim->Kill();
             const Vec3 scale = victim->Self().LocalScale();
@@ -37,6 +38,7 @@ private:
     LayerMask _layerCast;
     float _yScale = 0;
     Prefab<> _punchParticle;
+    SoundName _kickSound = "MoxenHand_kick";
 };
 
 REGISTER_COMPONENT(MoxenPunchHand);

@@ -14,12 +14,13 @@ public:
         type.Field("_scaleSpeed", &MoxenSquishHandHandler::_scaleSpeed);
         type.Method("ActivateTargetMovement", &MoxenSquishHandHandler::ActivateTargetMovement);
         type.Method("DestroyTarget", &MoxenSquishHandHandler::DestroyTarget);
+        type.Field("_grabSound", &MoxenSquishHandHandler::_grabSound);
     }
 
     void Initialize(HealthHandler& target) override {
         MoxenHand::Initialize(target);
         _agent = target.Self().Get<NavMeshAgent>();
-        SoundService::PlaySound("grab_grobbel");
+        SoundService::PlaySound(_grabSound);
     }
 
 private:
@@ -46,6 +47,7 @@ private:
     float _scaleSpeed = 0;
     Ref<NavMeshAgent> _agent;
     bool _moveTarget = false;
+    SoundName _grabSound = "grab_grobbel";
 };
 
 REGISTER_COMPONENT(MoxenSquishHandHandler);

@@ -10,16 +10,18 @@ public:
         type.Field("_spawnPosition", &PumkinBatAttackSpawner::_spawnPosition);
         type.Field("_bat", &PumkinBatAttackSpawner::_bat);
         type.Method("SpawnBat", &PumkinBatAttackSpawner::SpawnBat);
+        type.Field("_flySound", &PumkinBatAttackSpawner::_flySound);
     }
 
 private:
     void SpawnBat() {
         Instantiate(_bat, _spawnPosition->Position(), _spawnPosition->Rotation());
-        SoundService::PlaySound("batFlySound");
+        SoundService::PlaySound(_flySound);
     }
 
     Ref<Object> _spawnPosition;
     Prefab<> _bat;
+    SoundName _flySound = "batFlySound";
 };
 
 REGISTER_COMPONENT(PumkinBatAttackSpawner);

@@ -2,6 +2,7 @@
 
 #include "game/abilities/speaker_titan/SpeakerTitanMissle.h"
 #include "game/abilities/speaker_titan/TitanStrike.h"
+#include "game/common/Crowds.h"
 
 namespace flushpoint {
 
@@ -11,7 +12,7 @@ public:
     static void Describe(Type<MissleSalvo>& type) {
         type.Inherit<TitanStrike>();
         type.Field("_missle", &MissleSalvo::_missle);
-        type.Field("_shootCount", &MissleSalvo::_shootCount);
+        type.Field("_shootCount", &MissleSalvo::_shootCount).Between(0, kMostInAGroup);
     }
 
 protected:

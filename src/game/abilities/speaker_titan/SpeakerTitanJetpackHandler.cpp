@@ -12,6 +12,7 @@ public:
         type.Method("Play", &SpeakerTitanJetpackHandler::Play);
         type.Method("Stop", &SpeakerTitanJetpackHandler::Stop);
         type.Method("PlayFlySound", &SpeakerTitanJetpackHandler::PlayFlySound);
+        type.Field("_flySound", &SpeakerTitanJetpackHandler::_flySound);
     }
 
 private:
@@ -20,9 +21,10 @@ private:
     void WhenStarted() override { Stop(); }
     void Play() { SetPlaying(_jetpackParticles, true); }
     void Stop() { SetPlaying(_jetpackParticles, false); }
-    void PlayFlySound() { SoundService::PlaySound("speaker_start", kTakeOffVolume); }
+    void PlayFlySound() { SoundService::PlaySound(_flySound, kTakeOffVolume); }
 
     std::vector<Ref<ParticleSystem>> _jetpackParticles;
+    SoundName _flySound = "speaker_start";
 };
 
 REGISTER_COMPONENT(SpeakerTitanJetpackHandler);

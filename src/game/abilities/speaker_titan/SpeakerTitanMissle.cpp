@@ -15,11 +15,12 @@ void SpeakerTitanMissle::Describe(Type<SpeakerTitanMissle>& type) {
     type.Field("_flyVectorX", &SpeakerTitanMissle::_flyVectorX);
     type.Field("_flyVectorXMinus", &SpeakerTitanMissle::_flyVectorXMinus);
     type.Field("_flyVectorAmplitude", &SpeakerTitanMissle::_flyVectorAmplitude);
-    type.Field("_flyTime", &SpeakerTitanMissle::_flyTime);
+    type.Field("_flyTime", &SpeakerTitanMissle::_flyTime).Above(0);
     type.Field("_rotationSpeed", &SpeakerTitanMissle::_rotationSpeed);
     type.Field("_destroyParticle", &SpeakerTitanMissle::_destroyParticle);
     type.Field("_targetOffset", &SpeakerTitanMissle::_targetOffset);
     type.Field("_nullFlyPosition", &SpeakerTitanMissle::_nullFlyPosition);
+    type.Field("_explosionSound", &SpeakerTitanMissle::_explosionSound);
 }
 
 void SpeakerTitanMissle::Initialize(Ref<EnemyCombatHandler> target, int damage) {
@@ -47,7 +48,7 @@ Routine SpeakerTitanMissle::Fly(Ref<EnemyCombatHandler> target) {
 }
 
 void SpeakerTitanMissle::Explode() {
-    SoundService::PlaySound("speaker_explosion", kExplosionVolume);
+    SoundService::PlaySound(_explosionSound, kExplosionVolume);
     Instantiate(_destroyParticle, Position());
     Self().Destroy();
 }

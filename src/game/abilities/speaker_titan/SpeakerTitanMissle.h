@@ -31,6 +31,7 @@ private:
     /// Where it goes without a target, from the launch point.
     Vec3 _nullFlyPosition{0};
     int _damage = 0;
+    SoundName _explosionSound = "speaker_explosion";
 };
 
 }  // namespace flushpoint

@@ -1,4 +1,5 @@
 #include "game/abilities/speaker_titan/TitanStrike.h"
+#include "game/common/Crowds.h"
 
 namespace flushpoint {
 
@@ -9,7 +10,7 @@ public:
         type.Inherit<TitanStrike>();
         type.Field("_shockwave", &Speaker2ShockwaveStrike::_shockwave);
         type.Field("_spawnPosition", &Speaker2ShockwaveStrike::_spawnPosition);
-        type.Field("_shockwaveCount", &Speaker2ShockwaveStrike::_shockwaveCount);
+        type.Field("_shockwaveCount", &Speaker2ShockwaveStrike::_shockwaveCount).Between(0, kMostInAGroup);
         type.Method("Shockwave", &Speaker2ShockwaveStrike::Shockwave);
     }
 

@@ -12,6 +12,7 @@ public:
         type.Field("_spawnPositionRight", &SpeakerTitan2MissleStrike::_spawnPositionRight);
         type.Method("ShootLeft", &SpeakerTitan2MissleStrike::ShootLeft);
         type.Method("ShootRight", &SpeakerTitan2MissleStrike::ShootRight);
+        type.Field("_launchSound", &SpeakerTitan2MissleStrike::_launchSound);
     }
 
 private:
@@ -19,12 +20,13 @@ private:
     void ShootRight() { Shoot(*_spawnPositionRight); }
 
     void Shoot(const Object& launcher) {
-        SoundService::PlaySound("rocket_start");
+        SoundService::PlaySound(_launchSound);
         ShootFrom(launcher);
     }
 
     Ref<Object> _spawnPositionLeft;
     Ref<Object> _spawnPositionRight;
+    SoundName _launchSound = "rocket_start";
 };
 
 REGISTER_COMPONENT(SpeakerTitan2MissleStrike);

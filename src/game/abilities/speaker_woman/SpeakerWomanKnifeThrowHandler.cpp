@@ -1,4 +1,5 @@
 #include "game/abilities/AbilityButton.h"
+#include "game/common/Crowds.h"
 
 namespace flushpoint {
 
@@ -11,7 +12,7 @@ public:
         type.Parameter("_throwTrigger", &SpeakerWomanKnifeThrowHandler::_castParameter,
                        &SpeakerWomanKnifeThrowHandler::_animator);
         type.Field("_knife", &SpeakerWomanKnifeThrowHandler::_knife);
-        type.Field("_knifeAmount", &SpeakerWomanKnifeThrowHandler::_knifeAmount);
+        type.Field("_knifeAmount", &SpeakerWomanKnifeThrowHandler::_knifeAmount).Between(0, kMostInAGroup);
         type.Field("_spawnPosition", &SpeakerWomanKnifeThrowHandler::_spawnPosition);
         type.Method("KnifeAttack", &SpeakerWomanKnifeThrowHandler::Press);
         type.Method("ResetThrowTrigger", &SpeakerWomanKnifeThrowHandler::ResetCast);

@@ -10,7 +10,7 @@ class TvLargeTvsHandler : public Component {
 public:
     static void Describe(Type<TvLargeTvsHandler>& type) {
         type.Field("_tvs", &TvLargeTvsHandler::_tvs);
-        type.Field("_animatorKey", &TvLargeTvsHandler::_animatorKey);
+        type.Parameter("_animatorKey", &TvLargeTvsHandler::_animatorKey, &TvLargeTvsHandler::_tvs);
         type.Method("TurnOnTvs", &TvLargeTvsHandler::TurnOnTvs);
         type.Method("TurnOffTvs", &TvLargeTvsHandler::TurnOffTvs);
     }

@@ -17,7 +17,7 @@ public:
         type.Field("_timeBetweenDamage", &TvManLightCombatHandler::_timeBetweenDamage);
         type.Field("_damage", &TvManLightCombatHandler::_damage);
         type.Field("_damageScaleFactor", &TvManLightCombatHandler::_damageScaleFactor);
-        type.Field("_lightTime", &TvManLightCombatHandler::_lightTime);
+        type.Field("_lightTime", &TvManLightCombatHandler::_lightTime).Above(0);
         type.Field("_castScale", &TvManLightCombatHandler::_castScale);
         type.Field("_castOffset", &TvManLightCombatHandler::_castOffset);
         type.Field("_castLayer", &TvManLightCombatHandler::_castLayer);

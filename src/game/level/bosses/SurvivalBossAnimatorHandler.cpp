@@ -9,20 +9,29 @@ public:
     static void Describe(Type<SurvivalBossAnimatorHandler>& type) {
         type.Field("_combatHandler", &SurvivalBossAnimatorHandler::_combatHandler);
         type.Field("_animator", &SurvivalBossAnimatorHandler::_animator);
+        type.Parameter("_deathTrigger", &SurvivalBossAnimatorHandler::_deathTrigger,
+                       &SurvivalBossAnimatorHandler::_animator);
+        type.Parameter("_fightingBool", &SurvivalBossAnimatorHandler::_fightingBool,
+                       &SurvivalBossAnimatorHandler::_animator);
+        type.Parameter("_attackingBool", &SurvivalBossAnimatorHandler::_attackingBool,
+                       &SurvivalBossAnimatorHandler::_animator);
     }
 
 private:
     void WhenStarted() override {
-        ListenOnce(_combatHandler->OnDeath, [this] { _animator->SetTrigger("Death"); });
+        ListenOnce(_combatHandler->OnDeath, [this] { _animator->SetTrigger(_deathTrigger); });
     }
 
     void EachFrame() override {
-        _animator->SetBool("Fighting", _combatHandler->IsFighting());
-        _animator->SetBool("Attacking", _combatHandler->IsAttacking());
+        _animator->SetBool(_fightingBool, _combatHandler->IsFighting());
+        _animator->SetBool(_attackingBool, _combatHandler->IsAttacking());
     }
 
     Ref<SurvivalBoss> _combatHandler;
     Ref<Animator> _animator;
+    std::string _deathTrigger = "Death";
+    std::string _fightingBool = "Fighting";
+    std::string _attackingBool = "Attacking";
 };
 
 REGISTER_COMPONENT(SurvivalBossAnimatorHandler);

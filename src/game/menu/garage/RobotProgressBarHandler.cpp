@@ -14,19 +14,23 @@ public:
 
 private:
     void WhenStarted() override { Show(Target()); }
-    void EachFrame() override { Show(MoveToward(static_cast<float>(value), Target(), _speed)); }
+    // The count moves on from where it really stands, not from the whole number shown: stepping from the truncated
+    // number would throw every rise below a whole point a frame away, and the label would never climb.
+    void EachFrame() override { Show(MoveToward(_exact, Target(), _speed)); }
 
     float Target() const { return _slider->value * 100; }
 
     void Show(float percent) {
+        _exact = percent;
         value = static_cast<int>(percent);
         _text->SetText(Concat(value, "%"));
     }
 
     Ref<Slider> _slider;
     Ref<Label> _text;
-    /// Points a frame. The count is kept whole, so below 1 it never rises.
+    /// Points a frame.
     float _speed = 0;
+    float _exact = 0;
     int value = 0;
 };
 

@@ -38,7 +38,9 @@ void ShopUiHandler::UpdateUI() {
         panel->OnPurchase.Attach(this, &ShopUiHandler::PurchaseHandler);
         _updatedPanels.push_back(panel);
     }
-    _content->size.y = _panelHeight * static_cast<float>(skins.size()) + _additionalHeight;
+    // Only the panels shown take a row: counting the heroes on sale that have no panel here (the event hero) would
+    // leave an empty row at the end of the list.
+    _content->size.y = _panelHeight * static_cast<float>(_updatedPanels.size()) + _additionalHeight;
 }
 
 Routine ShopUiHandler::PurchaseHandler(Ref<ShopPanelHandler> panel) {

@@ -13,14 +13,10 @@ void BlockpostHandler::Describe(Type<BlockpostHandler>& type) {
     type.Field("_triggerCastRadius", &BlockpostHandler::_triggerCastRadius);
     type.Field("_triggerCastOffset", &BlockpostHandler::_triggerCastOffset);
     type.Field("_castLayer", &BlockpostHandler::_castLayer);
-    type.Field("_fightPoints", &BlockpostHandler::_fightPoints);
+    type.Field("_fightPoints", &BlockpostHandler::_fightPoints).Items(1);
     type.Field("_useBoss", &BlockpostHandler::_useBoss);
     type.Field("_boss", &BlockpostHandler::_boss).Optional();
     type.Field("_robotPart", &BlockpostHandler::_robotPart);
-}
-
-void BlockpostHandler::WhenBound() {
-    if (_fightPoints.empty()) throw Fault("the car needs a fight point to stop at");
 }
 
 void BlockpostHandler::WhenStarted() {

@@ -17,7 +17,6 @@ public:
     Event<> OnBossDeath;
 
 private:
-    void WhenBound() override;
     void WhenStarted() override;
     void EachFrame() override;
     void DrawGizmos(Gizmos& gizmos) const override;

@@ -11,8 +11,8 @@ REGISTER_COMPONENT(CarAgentHandler);
 
 void CarAgentHandler::Describe(Type<CarAgentHandler>& type) {
     type.Field("_agent", &CarAgentHandler::_agent);
-    type.Field("_routePoints", &CarAgentHandler::_routePoints);
-    type.Field("_routeBackPoints", &CarAgentHandler::_routeBackPoints);
+    type.Field("_routePoints", &CarAgentHandler::_routePoints).Items(1);
+    type.Field("_routeBackPoints", &CarAgentHandler::_routeBackPoints).Items(1);
     type.Field("_allowedSwitchTargetDistance", &CarAgentHandler::_allowedSwitchTargetDistance);
     type.Field("_switchFightPoint", &CarAgentHandler::_switchFightPoint);
     type.Field("_pickUpHandler", &CarAgentHandler::_pickUpHandler);
@@ -21,10 +21,6 @@ void CarAgentHandler::Describe(Type<CarAgentHandler>& type) {
     type.Method("SwitchFightPoint", &CarAgentHandler::SwitchFightPoint);
     type.Method("RespawnOnCheckPoint", &CarAgentHandler::RespawnOnCheckPoint);
     type.Method("Intialize", &CarAgentHandler::Intialize);
-}
-
-void CarAgentHandler::WhenBound() {
-    if (_routePoints.empty() || _routeBackPoints.empty()) throw Fault("the car needs a route out and a route back");
 }
 
 void CarAgentHandler::WhenStarted() {

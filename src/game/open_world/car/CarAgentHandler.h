@@ -20,6 +20,8 @@ public:
     /// Moves the car one step along its fight points, back and forth; a car not yet at its point ignores it.
     void SwitchFightPoint();
     bool IsInFightMode() const { return _fightMode; }
+    /// The post of the fight under way, or of the last one.
+    Ref<BlockpostHandler> GetBlockpost() const { return _blockpost; }
     HealthHandler& GetHealthHandler() const { return *_healthHandler; }
     /// Makes the car start at its checkpoint, if it has one.
     void RespawnOnCheckPoint() { _respawn = true; }
@@ -33,7 +35,6 @@ public:
     Event<> OnRouteBackCompleted;
 
 private:
-    void WhenBound() override;
     void WhenStarted() override;
     void EachFrame() override;
 

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(CarProceduralAnimation);
 
 void CarProceduralAnimation::Describe(Type<CarProceduralAnimation>& type) {
     type.Field("_agent", &CarProceduralAnimation::_agent);
-    type.Field("_wheels", &CarProceduralAnimation::_wheels);
+    type.Field("_wheels", &CarProceduralAnimation::_wheels).Items(4);
     type.Field("_wheelsVisuals", &CarProceduralAnimation::_wheelsVisuals);
     type.Field("_wheelRotationSpeed", &CarProceduralAnimation::_wheelRotationSpeed);
     type.Field("_wheelsPositions", &CarProceduralAnimation::_wheelsPositions);
@@ -31,7 +31,6 @@ void CarProceduralAnimation::Describe(Type<CarProceduralAnimation>& type) {
 }
 
 void CarProceduralAnimation::WhenBound() {
-    if (_wheels.size() < 4) throw Fault("the body leans on four wheels at least");
     if (_wheelsVisuals.size() != _wheels.size() || _wheelsPositions.size() != _wheels.size()) {
         throw Fault("every wheel needs a tyre and an anchor");
     }

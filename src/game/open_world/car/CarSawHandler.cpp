@@ -14,6 +14,7 @@ public:
         type.Field("_damage", &CarSawHandler::_damage);
         type.Field("_targetLayer", &CarSawHandler::_targetLayer);
         type.Field("_animator", &CarSawHandler::_animator);
+        type.Parameter("_deactivateTrigger", &CarSawHandler::_deactivateTrigger, &CarSawHandler::_animator);
         type.Field("_carHealth", &CarSawHandler::_carHealth);
     }
 

@@ -2,7 +2,14 @@
 
 namespace flushpoint {
 
-/// Carries a flyer across the sky toward its own left, and back to its start when it meets a volume tagged "Box".
+namespace {
+
+const TagName& kTurnBackTag = CodeTag("Box");
+
+}  // namespace
+
+/// Carries a flyer across the sky toward its own left, and back to its start when it meets a volume with the turn-back
+/// tag.
 class FlyEntitiesMovement : public Component {
 public:
     static void Describe(Type<FlyEntitiesMovement>& type) {
@@ -28,7 +35,7 @@ private:
     }
 
     void WhenTriggerEntered(Collider& other) override {
-        if (other.Self().Tag() != "Box") return;
+        if (other.Self().Tag() != kTurnBackTag) return;
         Self().SetPosition(_startPos);
         DrawSpeed();
     }

@@ -25,6 +25,12 @@ private:
     void AnimEnd();
 
     Ref<Animator> _animator;
+    std::string _flyBool = "IsFly";
+    std::string _flyMovingBool = "IsFlyMoving";
+    std::string _deathTrigger = "Death";
+    std::string _speedFloat = "Speed";
+    std::string _walkBool = "IsWalk";
+    std::string _kickInt = "Kick";
     Ref<RobotMovementHandler> _movementHandler;
     Ref<RobotCombatHandler> _combatHandler;
     Ref<HealthHandler> _healthHandler;

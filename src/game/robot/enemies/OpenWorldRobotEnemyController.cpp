@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/navigation/Navigation.h"
+#include "game/common/Crowds.h"
 #include "game/robot/enemies/OpenWorldRobotAI.h"
 
 namespace flushpoint {
@@ -26,7 +27,7 @@ void OpenWorldRobotEnemyController::Describe(Type<OpenWorldRobotEnemyController>
     type.Field("maxSpawnDistance", &OpenWorldRobotEnemyController::maxSpawnDistance);
     type.Field("respawnDistance", &OpenWorldRobotEnemyController::respawnDistance);
     type.Field("checkInterval", &OpenWorldRobotEnemyController::checkInterval);
-    type.Field("enemiesCount", &OpenWorldRobotEnemyController::enemiesCount);
+    type.Field("enemiesCount", &OpenWorldRobotEnemyController::enemiesCount).Between(0, kMostInAGroup);
 }
 
 void OpenWorldRobotEnemyController::WhenStarted() {

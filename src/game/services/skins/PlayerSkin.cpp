@@ -1,13 +1,16 @@
 #include "game/services/skins/PlayerSkin.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/platform/Preferences.h"
+#include "game/services/skins/HeroAnimator.h"
 
 namespace flushpoint {
 
 void PlayerSkin::Describe(Type<PlayerSkin>& type) {
     type.Field("Name", &PlayerSkin::Name);
     type.Field("SkinPrefab", &PlayerSkin::SkinPrefab);
+    type.Parameters("SkinPrefab", &PlayerSkin::SkinPrefab, HeroAnimator::kParameters);
     type.Field("Price", &PlayerSkin::Price);
     type.Field("ShopPanelPrefab", &PlayerSkin::ShopPanelPrefab).Optional();
     type.Field("HasOnStart", &PlayerSkin::HasOnStart);

@@ -38,6 +38,12 @@ private:
         Listen(GetWorld().GetLocalization().OnLanguageChanged, &SkinUnlockAfterPassingLevelCount::ShowText);
     }
 
+    // A skin bought in the shop needs no promise: the card goes as soon as she is owned, which the plain rule
+    // (grant at the level, else promise) would leave standing until that level, offering a hero already had.
+    void EachFrame() override {
+        if (SkinsHandler::Instance->IsSkinBought(_skinToBuyID)) Self().Destroy();
+    }
+
     void ShowText() {
         const Localization& texts = GetWorld().GetLocalization();
         _text->SetText(

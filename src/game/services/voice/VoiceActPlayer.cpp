@@ -25,8 +25,15 @@ void VoiceActPlayer::WhenBound() {
 }
 
 void VoiceActPlayer::WhenStarted() {
-    GetWorld().OnSceneLoaded.Attach(this, [this] { _playing = false; });
-    GetWorld().OnSceneUnloaded.Attach(this, [this] { _playing = false; });
+    // A scene load stops the voice and removes its panel with the scene, so the new scene may speak at once.
+    GetWorld().OnSceneUnloaded.Attach(this, &VoiceActPlayer::Forget);
+}
+
+void VoiceActPlayer::Forget() {
+    _coolingDown.Stop();
+    _playing = false;
+    _currentSubtitle = nullptr;
+    _currentSource = nullptr;
 }
 
 void VoiceActPlayer::Play(const std::string& trackName) {

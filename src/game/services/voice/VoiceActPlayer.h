@@ -22,6 +22,7 @@ private:
     void WhenBound() override;
     void WhenStarted() override;
     Routine CoolDown();
+    void Forget();
 
     /// In real seconds.
     float _cooldown = 0;

@@ -1,3 +1,5 @@
+#include "engine/ui/Control.h"
+#include "engine/ui/Interface.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/hero/states/PlayerState.h"
@@ -78,6 +80,35 @@ TEST_F(TheHero, AHeldBlockTurnsAStrikeAsideButNotAnUnblockableHit) {
     Run(0.2f);
     EXPECT_EQ(taken([&] { Hero().HandleDamage(30); }), 30);
     EXPECT_EQ(blocks, 1);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// Every control the player can touch in the middle of a level also answers a key, and its cap shows that key.
+TEST_F(TheHero, EveryControlOnTheRouteAndInTheArenaShowsItsKey) {
+    for (const char* scene : {"Level1", "BossSaw"}) {
+        Load(scene);
+        Run(scene == std::string("Level1") ? 2.0f : 12.0f);
+        int reachable = 0;
+        for (Control* control : GetWorld().FindAll<Control>()) {
+            if (!GetWorld().GetInterface().ReachablePoint(*control)) continue;
+            ++reachable;
+            EXPECT_FALSE(control->Keys().empty()) << scene << ": " << control->Self().Name();
+            const Ref<Object> cap = control->Self().Find("KeyCap");
+            EXPECT_TRUE(cap && cap->IsActive()) << scene << ": " << control->Self().Name();
+        }
+        EXPECT_GE(reachable, 2) << scene;
+    }
+    Load("Level1");
+    Run(2);
+    GetHands().PressKey("R");
+    EXPECT_TRUE(LoadsScene("Level1")) << "the restart key starts the level over";
 }
 
 }  // namespace

@@ -78,6 +78,17 @@ TEST_F(LevelGift, TheGiftIsPromisedFromTheFirstLevelSeenAndGivenWhenItIsReached)
     EXPECT_FALSE(FindObject("LevelGift"));
 }
 
+// The card leaves the menu once she is owned, bought during the visit or before it, long before her level.
+TEST_F(LevelGift, IsNotPromisedForAHeroAlreadyOwned) {
+    ASSERT_TRUE(FindObject("LevelGift"));
+    Prefs().Set("CameraWoman", 1);
+    Run(0.5f);
+    EXPECT_FALSE(FindObject("LevelGift")) << "bought in the shop during the visit";
+    Load("MainMenu");
+    Run(0.5f);
+    EXPECT_FALSE(FindObject("LevelGift")) << "bought before the visit";
+}
+
 }  // namespace
 
 }  // namespace flushpoint

@@ -21,9 +21,9 @@ protected:
 };
 
 TEST_F(Voice, ALineIsTypedOutByWholeCharacters) {
-    const std::string full = Text("voice.city");
+    const std::string full = Text("voice.summoner");
     ASSERT_NE(full.size(), DecodeUtf8(full).size()) << "the line must have letters of more than one byte";
-    VoiceActPlayer::Instance->Play("voice_city");
+    VoiceActPlayer::Instance->Play("voice_summoner");
     Step();
     EXPECT_EQ(Find<SubtitleVisual>()->Self().Find("Card/Name")->Get<Label>()->Text(), Text("voice.dispatcher"));
 
@@ -48,11 +48,11 @@ TEST_F(Voice, ALineIsTypedOutByWholeCharacters) {
 
 TEST_F(Voice, OneLineAtATimeWithAPauseBetweenAndForcedLinesCutIn) {
     VoiceActPlayer& voice = *VoiceActPlayer::Instance;
-    voice.Play("voice_city");
+    voice.Play("voice_summoner");
     Run(1);
     voice.Play("voice_harbour");
     Run(3);
-    EXPECT_EQ(Line(), Text("voice.city")) << "the second line was dropped, not queued";
+    EXPECT_EQ(Line(), Text("voice.summoner")) << "the second line was dropped, not queued";
 
     ASSERT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 3));
     voice.Play("voice_harbour");
@@ -76,23 +76,33 @@ TEST_F(Voice, AnUnknownLineIsReportedAndDropped) {
     }
     Step();
     EXPECT_FALSE(Find<SubtitleVisual>());
-    VoiceActPlayer::Instance->Play("voice_city");
+    VoiceActPlayer::Instance->Play("voice_summoner");
     Step();
     EXPECT_TRUE(Find<SubtitleVisual>());
 }
 
-TEST_F(Voice, ALineSaidAsTheSceneChangesStaysOnScreenUntilItIsOver) {
-    VoiceActPlayer::Instance->Play("voice_city");
+// The load stops the voice, so its line goes with the scene, and the next scene's first line is not refused.
+TEST_F(Voice, ASceneChangeEndsTheLineAndTheNewSceneSpeaksAtOnce) {
+    VoiceActPlayer::Instance->Play("voice_harbour");
     Run(1);
-    GetWorld().LoadScene("Skins");
-    ASSERT_TRUE(LoadsScene("Skins"));
-    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u) << "the voice goes on, so its line does";
-    ASSERT_TRUE(RunUntil([&] { return Line() == Text("voice.city"); }, 3));
-    EXPECT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 4)) << "it leaves by itself when it is over";
+    GetWorld().LoadScene("Level1");
+    ASSERT_TRUE(LoadsScene("Level1"));
+    EXPECT_TRUE(RunUntil([&] { return Line() == Text("voice.city"); }, 4)) << "the level's briefing plays";
+    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u);
+
+    // A retry soon after the hero's death: the death line must not hold back the briefing.
+    ASSERT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 10));
+    Run(3);
+    HeroHealth().Kill();
+    ASSERT_TRUE(RunUntil([&] { return Line() == Text("voice.hero_down"); }, 8));
+    GetWorld().LoadScene("Level1");
+    ASSERT_TRUE(LoadsScene("Level1"));
+    EXPECT_TRUE(RunUntil([&] { return Line() == Text("voice.city"); }, 4)) << "the briefing plays after a retry";
+    EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u);
 }
 
 TEST_F(Voice, TheRobotPartLiftingOffCutsInWithItsLine) {
-    VoiceActPlayer::Instance->Play("voice_city");
+    VoiceActPlayer::Instance->Play("voice_summoner");
     Run(1);
     GetWorld().Spawn({&GetWorld().GetContent().Template("open_world/effects/pick_up")}, {});
     Run(2);

@@ -13,6 +13,8 @@ void GrobbelVannaCombatHandler::Describe(Type<GrobbelVannaCombatHandler>& type) 
     type.Field("_bubblesPrefab", &GrobbelVannaCombatHandler::_bubblesPrefab);
     type.Field("_animator", &GrobbelVannaCombatHandler::_animator);
     type.Method("AttackWater", &GrobbelVannaCombatHandler::AttackWater);
+    type.Parameter("_waterAttackTrigger", &GrobbelVannaCombatHandler::_waterAttackTrigger,
+                   &GrobbelVannaCombatHandler::_animator);
 }
 
 void GrobbelVannaCombatHandler::HandleAttack() {
@@ -24,7 +26,7 @@ void GrobbelVannaCombatHandler::HandleAttack() {
 
 void GrobbelVannaCombatHandler::WaterAttack() {
     _firing = true;
-    _animator->SetTrigger("WaterAttack");
+    _animator->SetTrigger(_waterAttackTrigger);
     LoadWater();
 }
 

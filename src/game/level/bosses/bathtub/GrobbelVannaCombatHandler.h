@@ -23,6 +23,7 @@ private:
     Prefab<MissleBehaviour> _waterPrefab;
     Prefab<> _bubblesPrefab;
     Ref<Animator> _animator;
+    std::string _waterAttackTrigger = "WaterAttack";
     MissleRack _water;
     std::size_t _loadedWaterCount = 0;
     bool _isSecondAttack = false;

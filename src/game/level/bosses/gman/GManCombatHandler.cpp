@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "game/common/CanvasHider.h"
+#include "game/common/Crowds.h"
 #include "game/level/bosses/Beams.h"
 #include "game/level/bosses/BossCombatHandler.h"
 #include "game/level/bosses/gman/GManLaserVisualsHandler.h"
@@ -32,7 +33,7 @@ public:
         type.Field("_offset", &GManCombatHandler::_offset);
         type.Field("_health", &GManCombatHandler::_health);
         type.Field("_prefabSummon", &GManCombatHandler::_prefabSummon);
-        type.Field("_summonPerSpawn", &GManCombatHandler::_summonPerSpawn);
+        type.Field("_summonPerSpawn", &GManCombatHandler::_summonPerSpawn).Between(1, kMostInAGroup);
         type.Field("_spawnPoint", &GManCombatHandler::_spawnPoint);
         type.Field("_shieldParticle", &GManCombatHandler::_shieldParticle);
         type.Field("_deathSound", &GManCombatHandler::_deathSound);

@@ -42,6 +42,8 @@ public:
         type.Field("_playerLayer", &GrobbelRocketCombatHandler::_playerLayer);
         type.Field("_navMeshAgent", &GrobbelRocketCombatHandler::_navMeshAgent);
         type.Field("_rocketToDestroy", &GrobbelRocketCombatHandler::_rocketToDestroy);
+        type.Parameter("_redAreaBool", &GrobbelRocketCombatHandler::_redAreaBool,
+                       &GrobbelRocketCombatHandler::_redArea);
     }
 
 private:
@@ -68,7 +70,7 @@ private:
         co_await Rise(highPoint, kRiseSeconds, token);
         if (token.IsCancelled()) co_return;
         const Ref<Animator> redArea = Instantiate(_redArea, blastPoint);
-        redArea->SetBool("Trigger", true);
+        redArea->SetBool(_redAreaBool, true);
         co_await Rise(highPoint, kHoldSeconds, token);
         co_await Dive(blastPoint - kUp * kDiveDepth, token);
         if (token.IsCancelled()) co_return;
@@ -78,7 +80,7 @@ private:
         KamikazeEffect();
         co_await RealDelay(kLastPause);
         _healthHandler->Kill();
-        redArea->SetBool("Trigger", false);
+        redArea->SetBool(_redAreaBool, false);
         _firing = false;
     }
 
@@ -116,6 +118,7 @@ private:
     }
 
     Prefab<Animator> _redArea;
+    std::string _redAreaBool = "Trigger";
     Prefab<> _nuclearAttackEffect;
     float _castRadius = 0;
     LayerMask _playerLayer;

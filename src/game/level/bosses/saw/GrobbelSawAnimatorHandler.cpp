@@ -10,17 +10,23 @@ public:
         type.Field("_combatHandler", &GrobbelSawAnimatorHandler::_combatHandler);
         type.Field("_animator", &GrobbelSawAnimatorHandler::_animator);
         type.Field("_health", &GrobbelSawAnimatorHandler::_health);
+        type.Parameter("_deathTrigger", &GrobbelSawAnimatorHandler::_deathTrigger,
+                       &GrobbelSawAnimatorHandler::_animator);
+        type.Parameter("_cooldownBool", &GrobbelSawAnimatorHandler::_cooldownBool,
+                       &GrobbelSawAnimatorHandler::_animator);
     }
 
 private:
     void WhenStarted() override {
-        ListenOnce(_health->OnDeath, [this] { _animator->SetTrigger("Death"); });
+        ListenOnce(_health->OnDeath, [this] { _animator->SetTrigger(_deathTrigger); });
     }
 
-    void EachFrame() override { _animator->SetBool("Cooldown", _combatHandler->GetOnCooldown()); }
+    void EachFrame() override { _animator->SetBool(_cooldownBool, _combatHandler->GetOnCooldown()); }
 
     Ref<GrobbelSawCombatHandler> _combatHandler;
     Ref<Animator> _animator;
+    std::string _deathTrigger = "Death";
+    std::string _cooldownBool = "Cooldown";
     Ref<HealthHandler> _health;
 };
 

@@ -35,24 +35,21 @@ void GrobbelSawCombatHandler::Describe(Type<GrobbelSawCombatHandler>& type) {
     type.Field("_sawDamageDelay", &GrobbelSawCombatHandler::_sawDamageDelay);
     type.Field("_sawAttackDelay", &GrobbelSawCombatHandler::_sawAttackDelay);
     type.Field("_smokeParticle", &GrobbelSawCombatHandler::_smokeParticle);
-    type.Field("_smokeActivationCooldownPercent", &GrobbelSawCombatHandler::_smokeActivationCooldownPercent);
+    type.Field("_smokeActivationCooldownPercent", &GrobbelSawCombatHandler::_smokeActivationCooldownPercent)
+        .Between(0, 1);
     type.Field("_tipPrefab", &GrobbelSawCombatHandler::_tipPrefab);
     type.Field("_grobbelSawObject", &GrobbelSawCombatHandler::_grobbelSawObject);
     type.Field("_trail", &GrobbelSawCombatHandler::_trail);
     type.Field("_fireAtPlayerEffect", &GrobbelSawCombatHandler::_fireAtPlayerEffect);
-    type.Field("_firePoints", &GrobbelSawCombatHandler::_firePoints);
+    type.Field("_firePoints", &GrobbelSawCombatHandler::_firePoints).Items(1);
     type.Field("_fireEffect", &GrobbelSawCombatHandler::_fireEffect);
     type.Field("_impactEffect", &GrobbelSawCombatHandler::_impactEffect);
     type.Field("_retreatDistance", &GrobbelSawCombatHandler::_retreatDistance);
     type.Field("_minDistanceToWall", &GrobbelSawCombatHandler::_minDistanceToWall);
-    type.Field("_aimDuration", &GrobbelSawCombatHandler::_aimDuration);
+    type.Field("_aimDuration", &GrobbelSawCombatHandler::_aimDuration).Above(0);
     type.Field("_fireDuration", &GrobbelSawCombatHandler::_fireDuration);
     type.Field("_initialOffset", &GrobbelSawCombatHandler::_initialOffset);
     type.Field("_fireTargetMoveSpeed", &GrobbelSawCombatHandler::_fireTargetMoveSpeed);
-}
-
-void GrobbelSawCombatHandler::WhenBound() {
-    if (_firePoints.empty()) throw Fault("the beam needs a fire point");
 }
 
 void GrobbelSawCombatHandler::WhenStarted() {
@@ -123,6 +120,9 @@ Routine GrobbelSawCombatHandler::Aim(CancellationToken token) {
 }
 
 // It keeps level: with the hero close by, the least difference in height would send it into the floor or the air.
+// The wall ray looks at the arena's walls alone. Cast against everything and stopped only when the nearest thing it
+// meets is a wall, it would let anything else between the boss and a wall, such as a crate, a trigger box or something
+// a hero has thrown, hide that wall, and the boss would back on into it.
 Routine GrobbelSawCombatHandler::BackOff(CancellationToken token) {
     const Vec3 back = -Normalized(Flat(Self().Forward()));
     const Vec3 retreatPoint = Position() + back * _retreatDistance;

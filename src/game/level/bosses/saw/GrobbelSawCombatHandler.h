@@ -19,7 +19,6 @@ public:
     Event<> OnTipSpawned;
 
 private:
-    void WhenBound() override;
     void WhenStarted() override;
     void WhenDisabled() override { CancelAttack(); }
     void HandleAttack() override;

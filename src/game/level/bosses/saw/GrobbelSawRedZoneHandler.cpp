@@ -9,6 +9,7 @@ public:
     static void Describe(Type<GrobbelSawRedZoneHandler>& type) {
         type.Field("_animator", &GrobbelSawRedZoneHandler::_animator);
         type.Field("_combatHandler", &GrobbelSawRedZoneHandler::_combatHandler);
+        type.Parameter("_showBool", &GrobbelSawRedZoneHandler::_showBool, &GrobbelSawRedZoneHandler::_animator);
     }
 
 private:
@@ -22,10 +23,11 @@ private:
 
     void Show(bool showing) {
         _showing = showing;
-        _animator->SetBool("Trigger", showing);
+        _animator->SetBool(_showBool, showing);
     }
 
     Ref<Animator> _animator;
+    std::string _showBool = "Trigger";
     Ref<GrobbelSawCombatHandler> _combatHandler;
     bool _showing = false;
 };

@@ -27,11 +27,14 @@ void ScientistShockwaveHandler::Describe(Type<ScientistShockwaveHandler>& type) 
     type.Field("_shockwavePrefab", &ScientistShockwaveHandler::_shockwavePrefab);
     type.Method("SpawnShockwave", &ScientistShockwaveHandler::SpawnShockwave);
     type.Method("AttackEnd", &ScientistShockwaveHandler::AttackEnd);
+    // The boss picks no next attack until the stomp's clip ends it.
+    type.AwaitsEvent("AttackEnd", "_animator", &ScientistShockwaveHandler::_animator);
+    type.Field("_stompSound", &ScientistShockwaveHandler::_stompSound);
 }
 
 void ScientistShockwaveHandler::StartShockwaveAttack() {
     _animator->SetTrigger(_strikeTrigger);
-    SoundService::PlaySound("boom 1", kStompVolume);
+    SoundService::PlaySound(_stompSound, kStompVolume);
 }
 
 void ScientistShockwaveHandler::SpawnShockwave() {

@@ -28,6 +28,7 @@ private:
     std::string _strikeTrigger;
     Prefab<> _shockwavePrefab;
     Ref<PlayerBehaviour> _player;
+    SoundName _stompSound = "boom 1";
 };
 
 }  // namespace flushpoint

@@ -14,6 +14,7 @@ public:
         type.Field("_animator", &ScientistStartFightHandler::_animator);
         type.Parameter("_startFightTrigger", &ScientistStartFightHandler::_startFightTrigger,
                        &ScientistStartFightHandler::_animator);
+        type.Field("_explosionSound", &ScientistStartFightHandler::_explosionSound);
     }
 
 private:
@@ -24,7 +25,7 @@ private:
     void FightStartedHandler() {
         Instantiate(_explosionPrefab, _explosionSpawnPoint->Position());
         _animator->SetTrigger(_startFightTrigger);
-        SoundService::PlaySound("boom");
+        SoundService::PlaySound(_explosionSound);
     }
 
     Ref<BossCombatHandler> _combatHandler;
@@ -32,6 +33,7 @@ private:
     Ref<Object> _explosionSpawnPoint;
     Ref<Animator> _animator;
     std::string _startFightTrigger;
+    SoundName _explosionSound = "boom";
 };
 
 REGISTER_COMPONENT(ScientistStartFightHandler);

@@ -11,6 +11,7 @@ void ScientistsRedLaserAttackHandler::Describe(Type<ScientistsRedLaserAttackHand
     type.Field("_laserAttacksCount", &ScientistsRedLaserAttackHandler::_laserAttacksCount);
     type.Field("_delayBetweenAttacks", &ScientistsRedLaserAttackHandler::_delayBetweenAttacks);
     type.Field("_laserSightPrefab", &ScientistsRedLaserAttackHandler::_laserSightPrefab);
+    type.Field("_laserSound", &ScientistsRedLaserAttackHandler::_laserSound);
 }
 
 Routine ScientistsRedLaserAttackHandler::LaserStrike(CancellationToken token) {
@@ -28,7 +29,7 @@ Routine ScientistsRedLaserAttackHandler::SendAttack(CancellationToken token) {
     }
     PointAt(point);
     _laser->TurnLaser(true);
-    SoundService::PlaySound("laser2");
+    SoundService::PlaySound(_laserSound);
     for (float time = 0; time < _laserStrikeTime; time += DeltaTime()) {
         if (!co_await NextFrame(token)) co_return;
         if (HitsPlayer(point)) _player->GetHealthHandler().Kill();

@@ -19,6 +19,7 @@ private:
     float _delayBetweenAttacks = 0;
     /// It has to remove itself: that is when the beam comes.
     Prefab<> _laserSightPrefab;
+    SoundName _laserSound = "laser2";
 };
 
 }  // namespace flushpoint

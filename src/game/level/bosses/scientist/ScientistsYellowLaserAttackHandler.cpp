@@ -10,11 +10,12 @@ void ScientistsYellowLaserAttackHandler::Describe(Type<ScientistsYellowLaserAtta
     type.Inherit<ScientistLaserAttack>();
     type.Field("_laserMovingSpeed", &ScientistsYellowLaserAttackHandler::_laserMovingSpeed);
     type.Field("_laserAttackStartRandomOffset", &ScientistsYellowLaserAttackHandler::_laserAttackStartRandomOffset);
+    type.Field("_laserSound", &ScientistsYellowLaserAttackHandler::_laserSound);
 }
 
 void ScientistsYellowLaserAttackHandler::StartLaserAttack() {
     LaserStrike(_cancellationTokenSource.Token());
-    SoundService::PlaySound("laser1");
+    SoundService::PlaySound(_laserSound);
 }
 
 Routine ScientistsYellowLaserAttackHandler::LaserStrike(CancellationToken token) {

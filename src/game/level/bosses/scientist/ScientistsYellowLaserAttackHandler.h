@@ -18,6 +18,7 @@ private:
     /// Along both x and z, and always the same.
     float _laserAttackStartRandomOffset = 0;
     Vec3 _savedLaserPosition{0};
+    SoundName _laserSound = "laser1";
 };
 
 }  // namespace flushpoint

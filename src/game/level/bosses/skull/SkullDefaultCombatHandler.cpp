@@ -28,6 +28,8 @@ public:
         type.Field("_headRotationSpeed", &SkullDefaultCombatHandler::_headRotationSpeed);
         type.Method("SetAttackingTrue", &SkullDefaultCombatHandler::SetAttackingTrue);
         type.Method("SetAttackingFalse", &SkullDefaultCombatHandler::SetAttackingFalse);
+        // The head stays frozen from an attack's start until its clip says it has ended.
+        type.AwaitsEvent("SetAttackingFalse", "_animator", &SkullDefaultCombatHandler::_animator);
         type.Method("UpdateSavedPosition", &SkullDefaultCombatHandler::UpdateSavedPosition);
         type.Method("SpawnParticle", &SkullDefaultCombatHandler::SpawnParticle);
         type.Method("SpawnDamageZone", &SkullDefaultCombatHandler::SpawnDamageZone);

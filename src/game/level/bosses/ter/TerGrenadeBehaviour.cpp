@@ -41,7 +41,7 @@ void TerGrenadeBehaviour::Describe(Type<TerGrenadeBehaviour>& type) {
     type.Field("_handleThrowDirection", &TerGrenadeBehaviour::_handleThrowDirection);
     type.Field("_handleThrowForce", &TerGrenadeBehaviour::_handleThrowForce);
     type.Field("_throwDelay", &TerGrenadeBehaviour::_throwDelay);
-    type.Field("_flyTime", &TerGrenadeBehaviour::_flyTime);
+    type.Field("_flyTime", &TerGrenadeBehaviour::_flyTime).Above(0);
     type.Field("_height", &TerGrenadeBehaviour::_height);
     type.Field("_throwCurve", &TerGrenadeBehaviour::_throwCurve);
     type.Field("_throwTorqueForce", &TerGrenadeBehaviour::_throwTorqueForce);

@@ -9,18 +9,24 @@ public:
     static void Describe(Type<GrobbelClawerAnimator>& type) {
         type.Field("_combatHandler", &GrobbelClawerAnimator::_combatHandler);
         type.Field("_animator", &GrobbelClawerAnimator::_animator);
+        type.Parameter("_startTrigger", &GrobbelClawerAnimator::_startTrigger, &GrobbelClawerAnimator::_animator);
+        type.Parameter("_succeedTrigger", &GrobbelClawerAnimator::_succeedTrigger, &GrobbelClawerAnimator::_animator);
+        type.Parameter("_endedTrigger", &GrobbelClawerAnimator::_endedTrigger, &GrobbelClawerAnimator::_animator);
     }
 
 private:
     void WhenStarted() override {
-        Listen(_combatHandler->OnAttackStart, [this] { _animator->SetTrigger("Start"); });
-        Listen(_combatHandler->OnAttackSucceed, [this] { _animator->SetTrigger("Succeed"); });
-        Listen(_combatHandler->OnAttackFailed, [this] { _animator->SetTrigger("Ended"); });
-        Listen(_combatHandler->OnAttackEnded, [this] { _animator->SetTrigger("Ended"); });
+        Listen(_combatHandler->OnAttackStart, [this] { _animator->SetTrigger(_startTrigger); });
+        Listen(_combatHandler->OnAttackSucceed, [this] { _animator->SetTrigger(_succeedTrigger); });
+        Listen(_combatHandler->OnAttackFailed, [this] { _animator->SetTrigger(_endedTrigger); });
+        Listen(_combatHandler->OnAttackEnded, [this] { _animator->SetTrigger(_endedTrigger); });
     }
 
     Ref<EnemyClawerCombatHandler> _combatHandler;
     Ref<Animator> _animator;
+    std::string _startTrigger = "Start";
+    std::string _succeedTrigger = "Succeed";
+    std::string _endedTrigger = "Ended";
 };
 
 REGISTER_COMPONENT(GrobbelClawerAnimator);

@@ -10,13 +10,15 @@ public:
         type.Field("_combatHandler", &GrobbelTrashAnimatorAttackHandler::_combatHandler);
         type.Method("Cut", &GrobbelTrashAnimatorAttackHandler::Cut);
         type.Method("PlaySawSound", &GrobbelTrashAnimatorAttackHandler::PlaySawSound);
+        type.Field("_sawSound", &GrobbelTrashAnimatorAttackHandler::_sawSound);
     }
 
 private:
     void Cut() { _combatHandler->Cut(); }
-    void PlaySawSound() { SoundService::PlaySound("saw"); }
+    void PlaySawSound() { SoundService::PlaySound(_sawSound); }
 
     Ref<GrobbelTrashCombatHandler> _combatHandler;
+    SoundName _sawSound = "saw";
 };
 
 REGISTER_COMPONENT(GrobbelTrashAnimatorAttackHandler);

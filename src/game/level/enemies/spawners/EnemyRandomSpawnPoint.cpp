@@ -6,13 +6,9 @@ REGISTER_COMPONENT(EnemyRandomSpawnPoint);
 
 void EnemyRandomSpawnPoint::Describe(Type<EnemyRandomSpawnPoint>& type) {
     type.Inherit<SpawnPoint>();
-    type.Field("_enemies", &EnemyRandomSpawnPoint::_enemies);
-    type.Field("_minAmount", &EnemyRandomSpawnPoint::_minAmount);
-    type.Field("_maxAmount", &EnemyRandomSpawnPoint::_maxAmount);
-}
-
-void EnemyRandomSpawnPoint::WhenBound() {
-    if (_enemies.empty()) throw Fault("there are no enemies to draw from");
+    type.Field("_enemies", &EnemyRandomSpawnPoint::_enemies).Items(1);
+    type.Field("_minAmount", &EnemyRandomSpawnPoint::_minAmount).Between(0, kMostInAGroup);
+    type.Field("_maxAmount", &EnemyRandomSpawnPoint::_maxAmount).Between(0, kMostInAGroup);
 }
 
 Prefab<EnemyMovementHandler> EnemyRandomSpawnPoint::NextEnemy() {

@@ -10,7 +10,6 @@ public:
     static void Describe(Type<EnemyRandomSpawnPoint>& type);
 
 private:
-    void WhenBound() override;
     void WhenCreated() override { _amount = GetRandom().Range(_minAmount, _maxAmount); }
     Prefab<EnemyMovementHandler> NextEnemy() override;
 

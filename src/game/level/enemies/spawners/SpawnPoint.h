@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/Crowds.h"
 #include "game/level/enemies/EnemyMovementHandler.h"
 
 namespace flushpoint {

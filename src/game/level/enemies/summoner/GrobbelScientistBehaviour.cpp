@@ -1,6 +1,7 @@
 #include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/common/Crowds.h"
 #include "game/common/Motion.h"
 #include "game/services/sound/SoundService.h"
 
@@ -18,8 +19,8 @@ void GrobbelScientistBehaviour::Describe(Type<GrobbelScientistBehaviour>& type) 
     type.Field("_player", &GrobbelScientistBehaviour::_player);
     type.Field("_rotationToPlayerSpeed", &GrobbelScientistBehaviour::_rotationToPlayerSpeed);
     type.Field("_timeBetweenSpawn", &GrobbelScientistBehaviour::_timeBetweenSpawn);
-    type.Field("_spawnAmount", &GrobbelScientistBehaviour::_spawnAmount);
-    type.Field("_summonPerSpawn", &GrobbelScientistBehaviour::_summonPerSpawn);
+    type.Field("_spawnAmount", &GrobbelScientistBehaviour::_spawnAmount).Between(0, kMostInAGroup);
+    type.Field("_summonPerSpawn", &GrobbelScientistBehaviour::_summonPerSpawn).Between(0, kMostInAGroup);
     type.Field("_attackDistance", &GrobbelScientistBehaviour::_attackDistance);
     type.Field("_escapeDistance", &GrobbelScientistBehaviour::_escapeDistance);
     type.Field("_summonSound", &GrobbelScientistBehaviour::_summonSound);

@@ -1,6 +1,7 @@
 #include "game/level/bosses/saw/GrobbelSawCombatHandler.h"
 #include "game/level/bosses/saw/GrobbelSawTipHandler.h"
 #include "support/BossArena.h"
+#include "support/OnScreen.h"
 
 namespace flushpoint {
 
@@ -30,6 +31,42 @@ TEST(SawBoss, ItsFirstRestLastsUntilItIsHitEvenByAHitThatDoesNoHarm) {
     arena.Run(4);
     EXPECT_TRUE(saw->GetOnCooldown());
     EXPECT_TRUE(arena.RunUntil([&] { return !saw->GetOnCooldown(); }, 1));
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The tip of the first rest, in every language and at every shape of screen, shows whole and leaves the boss's bar
+// in sight.
+TEST(SawBoss, ItsTipShowsWholeAndClearOfItsBar) {
+    for (const char* language : {"English", "Spanish", "Russian"}) {
+        for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+            const std::string where = Concat(language, " at ", window.x, "x", window.y);
+            HeadlessGame arena({.scene = "BossSaw", .prefs = {{"Language", language}}, .window = window});
+            ASSERT_TRUE(arena.RunUntil(
+                [&] { return static_cast<bool>(arena.Find<PlayerBehaviour>()->GetBossCombatHandler().GetBoss()); },
+                20));
+            arena.Find<PlayerBehaviour>()->GetHealthHandler().DamageResistance = 100;
+            arena.GetHands().HoldKey("D", true);
+            ASSERT_TRUE(arena.RunUntil([&] { return static_cast<bool>(arena.Find<GrobbelSawTipHandler>()); }, 20));
+            arena.Run(1);
+            const auto tip = BoxOf(arena.GetWorld(), *arena.Find<GrobbelSawTipHandler>()->Self().Find("Panel"));
+            const auto bar = BoxOf(arena.GetWorld(), *arena.Find<GrobbelSawCombatHandler>()->Self().Find("HealthBar"));
+            ASSERT_TRUE(tip && bar) << where;
+            EXPECT_GE(tip->min.x, 0) << where;
+            EXPECT_GE(tip->min.y, 0) << where;
+            EXPECT_LE(tip->max.x, window.x) << where;
+            EXPECT_LE(tip->max.y, window.y) << where;
+            // The first hit sends the tip away, so the numbers that rise over the bar never meet it.
+            EXPECT_FALSE(tip->Meets(*bar)) << where << ": tip " << tip->min.y << ".." << tip->max.y << ", bar "
+                                           << bar->min.y << ".." << bar->max.y;
+        }
+    }
 }
 
 }  // namespace
