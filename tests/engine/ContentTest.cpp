@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include "engine/StepProbe.h"
 #include "engine/animation/Animator.h"
 #include "engine/effects/Renderer.h"
@@ -243,6 +246,114 @@ TEST(EngineContentCheck, ReportsEveryBrokenFileAndWhatNothingUses) {
     folder.Write("game.yaml", "firstScene: Empty\nlayers: [Default]\ntags: [Box, Danger]\nlanguages: {en: English}");
     EXPECT_THAT(CheckContent(folder.Path()).errors,
                 ElementsAre(HasSubstr("game.yaml:3: tags: the code needs the tag \"Player\"")));
+}
+
+TEST(EngineContentCheck, AnEmptySceneOrAnIconThatCannotBeDrawnAtOnceIsAnErrorWithItsFile) {
+    std::string huge = R"(<svg width="64" height="64">)";
+    for (int i = 0; i < 100'000; ++i) huge += R"(<rect x="1" y="1" width="2" height="2"/>)";
+    huge += "</svg>";
+    const std::pair<const char*, std::string> broken[] = {
+        {"scenes/Blank.yaml", ""},
+        {"scenes/Blank.yaml", "# to be laid out\n"},
+        {"icons/note.svg", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"icons/note.svg", "<html><body>a note</body></html>"},
+        {"icons/note.svg", R"(<svg width="64" height="64"><path d="M0 0H9"/>)"},
+        {"icons/note.svg", R"(<svg viewBox="0 0 64 64"></svg>)"},
+        {"icons/note.svg", R"(<svg width="0" height="64"></svg>)"},
+        {"icons/note.svg", huge},
+    };
+    for (const auto& [file, bytes] : broken) {
+        const ScratchFolder folder;
+        std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(),
+                              std::filesystem::copy_options::recursive);
+        folder.Write(file, bytes);
+        EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr(Concat(file, ":1: "))))
+            << bytes.substr(0, 60);
+    }
+}
+
+/// A row of a "| component | fields |" table in the content guide.
+struct FieldRow {
+    int line;
+    /// None for a row of what several share, such as "every control".
+    std::vector<std::string> components;
+    std::vector<std::string> fields;
+    std::vector<std::string> methods;
+};
+
+/// The rows of each field table, by table. Choices and examples in brackets are not fields; a name after "method" is
+/// a method.
+std::vector<std::vector<FieldRow>> FieldTables(const std::string& file) {
+    const std::regex quoted("(methods? )?`([A-Za-z]+)`");
+    const auto names = [&](std::string text, FieldRow* row) {
+        std::string outside;
+        int depth = 0;
+        for (const char letter : text) {
+            depth += letter == '(' ? 1 : letter == ')' ? -1 : 0;
+            if (depth == 0 && letter != ')') outside += letter;
+        }
+        std::vector<std::string> found;
+        for (std::sregex_iterator at(outside.begin(), outside.end(), quoted), end; at != end; ++at) {
+            if (row)
+                ((*at)[1].matched ? row->methods : row->fields).push_back((*at)[2]);
+            else
+                found.push_back((*at)[2]);
+        }
+        return found;
+    };
+    std::vector<std::vector<FieldRow>> tables;
+    std::ifstream stream(file);
+    bool inTable = false;
+    int number = 0;
+    for (std::string line; std::getline(stream, line);) {
+        ++number;
+        if (line == "| component | fields |") {
+            tables.emplace_back();
+            inTable = true;
+        } else if (!line.starts_with("|")) {
+            inTable = false;
+        } else if (inTable && !line.starts_with("|---")) {
+            const std::size_t split = line.find('|', 1);
+            FieldRow row{.line = number, .components = names(line.substr(1, split - 1), nullptr)};
+            names(line.substr(split + 1), &row);
+            tables.back().push_back(row);
+        }
+    }
+    return tables;
+}
+
+// The guide's tables are how content writers learn the fields, so a renamed or new field must show there.
+TEST(EngineContentGuide, EachFieldTableNamesEveryFieldOfItsComponentsAndNothingElse) {
+    const std::string guide = ProjectFolder() + "/docs/content.md";
+    const auto tables = FieldTables(guide);
+    ASSERT_EQ(tables.size(), 3u);
+    for (const std::vector<FieldRow>& table : tables) {
+        std::set<std::string> shared;
+        for (const FieldRow& row : table) {
+            if (row.components.empty()) shared.insert(row.fields.begin(), row.fields.end());
+        }
+        std::set<std::string> sharedSeen;
+        for (const FieldRow& row : table) {
+            if (row.components.empty()) continue;
+            const std::string where = Concat("content.md:", row.line, ": ");
+            std::set<std::string> described;
+            std::set<std::string> callable;
+            for (const std::string& name : row.components) {
+                const auto type = TypeInfo::Registry().find(name);
+                ASSERT_NE(type, TypeInfo::Registry().end()) << where << "no component " << name;
+                for (const FieldInfo& field : type->second->fields) {
+                    described.insert(field.name);
+                    const bool listed = std::ranges::count(row.fields, field.name) > 0;
+                    if (shared.contains(field.name)) sharedSeen.insert(field.name);
+                    EXPECT_TRUE(listed || shared.contains(field.name)) << where << name << " leaves out " << field.name;
+                }
+                for (const MethodInfo& method : type->second->methods) callable.insert(method.name);
+            }
+            for (const std::string& field : row.fields) EXPECT_TRUE(described.contains(field)) << where << field;
+            for (const std::string& method : row.methods) EXPECT_TRUE(callable.contains(method)) << where << method;
+        }
+        EXPECT_EQ(sharedSeen, shared) << "a field said to be shared that none of the table has";
+    }
 }
 
 }  // namespace

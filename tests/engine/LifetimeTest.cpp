@@ -1,4 +1,6 @@
 #include "engine/StepProbe.h"
+#include "engine/physics/Physics.h"
+#include "playtest/Pilot.h"
 
 namespace flushpoint {
 
@@ -15,6 +17,21 @@ children:
       Child: {components: {StepProbe: }}
   B: {components: {StepProbe: }}
 )";
+
+/// Override the steps that once put a component on its roster or in the physics, and chain neither.
+class Lamp : public Listed<Lamp> {
+public:
+    int switchedOn = 0;
+
+private:
+    void WhenEnabled() override { ++switchedOn; }
+    void WhenDisabled() override {}
+};
+
+class Bumper : public SphereCollider {
+    void WhenEnabled() override {}
+    void WhenDisabled() override {}
+};
 
 class EngineLifetime : public ProbeSandbox {
 protected:
@@ -96,6 +113,39 @@ TEST_F(EngineLifetime, DisableStepsMayRemoveAndCreateObjects) {
     EXPECT_FALSE(guest);
     EXPECT_THAT(GetWorld().FindAll<StepProbe>(true), IsEmpty());
     EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"Guest destroyed", "B destroyed"}));
+}
+
+TEST_F(EngineLifetime, AComponentIsListedAndCollidesJustWhileLiveWhateverItOverrides) {
+    Play("children: {Post: {}}");
+    Lamp& lamp = At("Post").Add<Lamp>();
+    Bumper& bumper = At("Post").Add<Bumper>();
+    const auto present = [&] {
+        int lamps = 0;
+        Lamp::ForEach(GetWorld(), [&lamps](Lamp&) { ++lamps; });
+        const auto bumpers = static_cast<int>(GetWorld().GetPhysics().OverlapSphere(kZero, 1, LayerMask::All()).size());
+        return std::pair(lamps, bumpers);
+    };
+    EXPECT_EQ(present(), std::pair(1, 1));
+    lamp.SetEnabled(false);
+    bumper.SetEnabled(false);
+    EXPECT_EQ(present(), std::pair(0, 0));
+    At("Post").SetActive(false);
+    lamp.SetEnabled(true);
+    bumper.SetEnabled(true);
+    EXPECT_EQ(present(), std::pair(0, 0));
+    At("Post").SetActive(true);
+    EXPECT_EQ(present(), std::pair(1, 1));
+    EXPECT_EQ(lamp.switchedOn, 2);
+    At("Post").Destroy();
+    Step();
+    EXPECT_EQ(present(), std::pair(0, 0));
+}
+
+TEST(EngineTypes, AComponentOrPilotNameRegisteredTwiceStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TypeInfo impostor{.name = "StepProbe"};
+    EXPECT_DEATH(TypeInfo::Register(impostor, typeid(Lamp)), "two component classes are registered as \"StepProbe\"");
+    EXPECT_DEATH(Pilot::Register("ArenaPilot", nullptr), "two pilots are registered as \"ArenaPilot\"");
 }
 
 TEST_F(EngineLifetime, AnEmptyLinkEndsOneCallbackAndNamesItsObject) {

@@ -227,6 +227,8 @@ TEST(Melee, TheHeroesAndTheEnemysBarsNeverOverlap) {
             prefs[hero] = 1;
             prefs["EquippedSkin"] = hero;
             HeadlessGame game({.scene = scene, .prefs = prefs, .window = window});
+            // A copy for the lambda below: clang-tidy's compiler cannot capture a structured binding.
+            const float screenTop = window.y;
             int fights = 0;
             int overlaps = 0;
             int cut = 0;
@@ -240,7 +242,7 @@ TEST(Melee, TheHeroesAndTheEnemysBarsNeverOverlap) {
                         ++fights;
                         const auto mine = BoxOf(game.GetWorld(), *hero.Self().Find("HealthBar"));
                         const auto theirs = BoxOf(game.GetWorld(), *enemy->Self().Find("HealthBar"));
-                        if (mine && (mine->max.y > window.y || mine->min.y < 0)) ++cut;
+                        if (mine && (mine->max.y > screenTop || mine->min.y < 0)) ++cut;
                         if (mine && theirs && mine->Meets(*theirs) && overlaps++ == 0) {
                             first = Concat(enemy->Self().Name(), ": ", mine->min.x, ",", mine->min.y, " ", mine->max.x,
                                            ",", mine->max.y, " and ", theirs->min.x, ",", theirs->min.y, " ",

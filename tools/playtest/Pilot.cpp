@@ -1,13 +1,19 @@
 #include "playtest/Pilot.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace flushpoint {
 
 namespace {
 
-std::vector<Pilot::Factory>& Factories() {
-    static std::vector<Pilot::Factory> factories;
+/// In the order they registered, which is the order they are asked in.
+std::vector<std::pair<std::string, Pilot::Factory>>& Factories() {
+    static std::vector<std::pair<std::string, Pilot::Factory>> factories;
     return factories;
 }
 
@@ -15,14 +21,17 @@ std::vector<Pilot::Factory>& Factories() {
 
 const char* NameOf(Outcome outcome) { return std::array{"won", "lost", "timeout"}[static_cast<std::size_t>(outcome)]; }
 
-bool Pilot::Register(Factory factory) {
-    Factories().push_back(factory);
+bool Pilot::Register(const char* name, Factory factory) {
+    if (std::ranges::count(Factories(), name, &std::pair<std::string, Factory>::first) > 0) {
+        Log::FailAtStart(Concat("two pilots are registered as \"", name, "\""));
+    }
+    Factories().emplace_back(name, factory);
     return true;
 }
 
 std::vector<std::unique_ptr<Pilot>> Pilot::CreateAll(Eyes& eyes) {
     std::vector<std::unique_ptr<Pilot>> pilots;
-    for (const Factory create : Factories()) {
+    for (const auto& [name, create] : Factories()) {
         pilots.push_back(create());
         pilots.back()->_eyes = &eyes;
     }

@@ -21,7 +21,8 @@ class Pilot : public Tracked {
 public:
     using Factory = std::unique_ptr<Pilot> (*)();
 
-    static bool Register(Factory factory);
+    /// Stops the program if another pilot has the name: both would act on the same scenes.
+    static bool Register(const char* name, Factory factory);
     /// They all look through the same eyes, which outlive them.
     static std::vector<std::unique_ptr<Pilot>> CreateAll(Eyes& eyes);
 
@@ -41,6 +42,6 @@ private:
 /// Write it once, in the pilot's source file.
 #define REGISTER_PILOT(Class)                               \
     [[maybe_unused]] static const bool kRegistered##Class = \
-        Pilot::Register([]() -> std::unique_ptr<Pilot> { return std::make_unique<Class>(); })
+        Pilot::Register(#Class, []() -> std::unique_ptr<Pilot> { return std::make_unique<Class>(); })
 
 }  // namespace flushpoint

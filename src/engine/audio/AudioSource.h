@@ -17,7 +17,7 @@ public:
 
 private:
     void WhenEnabled() override;
-    void WhenDisabled() override { Stop(); }
+    void LeaveEngine() final { Stop(); }
 
     SoundName _clip;
     float _volume = 1;

@@ -17,6 +17,39 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMostLayers = 32;
+/// The menu draws its icons as it opens, so one larger than this would hold it up. Ours are under 2 KiB.
+constexpr std::uintmax_t kLargestPicture = 64 * 1024;
+/// The most that an icon may state as its width or height, which an image may take as its size on the screen.
+constexpr float kWidestPicture = 4096;
+
+/// Checks that an icon is an SVG the interface can draw at once, and gives the size that it states.
+Vec2 ReadPictureSize(const fs::path& path, const std::string& file) {
+    const auto refuse = [&file](const std::string& why) { throw ContentError(Concat(file, ":1: ", why)); };
+    if (fs::file_size(path) > kLargestPicture) {
+        refuse(Concat("the picture is larger than ", kLargestPicture / 1024, " KiB, too large to draw in time"));
+    }
+    std::ifstream stream(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(stream), {}};
+    // The opening tag comes first, with nothing before it, since the interface reads the size from it.
+    const std::size_t tagEnd = text.find('>');
+    if (!text.starts_with("<svg ") || tagEnd == std::string::npos || text.find("</svg>") == std::string::npos) {
+        refuse("the picture is not a whole SVG, from <svg to </svg>");
+    }
+    const std::string_view tag = std::string_view(text).substr(0, tagEnd);
+    const auto stated = [&](const std::string& name) {
+        const std::string attribute = Concat(" ", name, "=\"");
+        const std::size_t at = tag.find(attribute);
+        float value = 0;
+        if (at == std::string::npos ||
+            std::from_chars(tag.data() + at + attribute.size(), tag.data() + tag.size(), value).ec != std::errc() ||
+            !(value > 0 && value <= kWidestPicture)) {
+            refuse(Concat("the picture must state its ", name, ", above 0 and at most ",
+                          static_cast<int>(kWidestPicture)));
+        }
+        return value;
+    };
+    return {stated("width"), stated("height")};
+}
 
 Color ParseColor(const Source& source) {
     const std::string& text = source.Text();
@@ -52,7 +85,7 @@ Content::Content(const std::string& folder) : _folder(folder) {
         if (path.extension() == ".yaml") {
             AddName(name);
         } else if (path.extension() == ".svg" && name.starts_with("icons/")) {
-            _pictures.insert(name.substr(name.find('/') + 1));
+            _pictures[name.substr(name.find('/') + 1)] = ReadPictureSize(path, name + ".svg");
         } else if (path.extension() == ".sox" || path.extension() == ".say" || path.extension() == ".abc") {
             if (!_sounds.insert(path.stem()).second) throw ContentError(name + ": another sound has this name");
         }
@@ -133,6 +166,11 @@ const Node& Content::Merged(const std::string& name, const Node& wantedAt) {
     _beingMerged.push_back(name);
     const std::shared_ptr<void> leave(nullptr, [this](void*) { _beingMerged.pop_back(); });
     Node root = ParseFile(name);
+    // An empty file is a slip, such as one written out half-way: a scene meant to be bare says `children: {}`.
+    if (root.kind == Node::Kind::Null) {
+        root.line = 1;
+        root.Fail("the file is empty");
+    }
     root.key = ObjectName(name);
     if (!name.starts_with("animators/")) {
         const auto lookUp = [this](const Node& base) -> const Node& {
@@ -191,6 +229,11 @@ std::string Content::SoundFile(const std::string& name) const {
 }
 
 std::string Content::PictureFile(const std::string& name) const { return Concat(_folder, "/icons/", name, ".svg"); }
+
+std::optional<Vec2> Content::PictureSize(const std::string& name) const {
+    const auto found = _pictures.find(name);
+    return found == _pictures.end() ? std::nullopt : std::optional(found->second);
+}
 
 std::optional<Color> Content::FindColor(const std::string& name) const {
     const auto found = _palette.find(name);

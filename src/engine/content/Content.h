@@ -48,6 +48,8 @@ public:
     const std::set<std::string>& SoundNames() const { return _sounds; }
     std::string SoundFile(const std::string& name) const;
     std::string PictureFile(const std::string& name) const;
+    /// The width and height that the icon states; none for an unknown one.
+    std::optional<Vec2> PictureSize(const std::string& name) const;
     std::optional<Color> FindColor(const std::string& name) const;
     std::optional<int> FindLayer(const std::string& name) const;
     /// The mask of one layer; an unknown name is a fault.
@@ -74,7 +76,7 @@ private:
     std::vector<std::string> _sceneNames;
     std::string _firstScene;
     std::set<std::string> _sounds;
-    std::set<std::string> _pictures;
+    std::map<std::string, Vec2> _pictures;
     std::vector<std::string> _layers;
     std::vector<std::string> _tags;
     std::vector<std::string> _languages;

@@ -33,7 +33,13 @@ void Component::Refresh() {
             if (event) event->DetachAll(this);
         }
     }
-    Guard(*this, [this] { _live ? WhenEnabled() : WhenDisabled(); });
+    if (live) {
+        JoinEngine();
+        Guard(*this, [this] { WhenEnabled(); });
+    } else {
+        Guard(*this, [this] { WhenDisabled(); });
+        LeaveEngine();
+    }
 }
 
 void Component::SitOut(World::Step step) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <typeindex>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -112,6 +114,11 @@ private:
     virtual void WhenMoved() {}
     virtual void WhenDisabled() {}
     virtual void WhenDestroyed() {}
+    /// The engine's own bookkeeping while the component is live: the roster it is drawn or listed from, the physics,
+    /// the navigation, its sound. `JoinEngine` runs before `WhenEnabled` and `LeaveEngine` after `WhenDisabled`, and
+    /// the engine's classes make theirs final, so a subclass is free to override any step without chaining it.
+    virtual void JoinEngine() {}
+    virtual void LeaveEngine() {}
 
     template <class Method, class Subclass>
     Subclass* OwnerFor(Method Subclass::*) {
@@ -158,8 +165,17 @@ public:
     }
 
 protected:
-    void WhenEnabled() override { this->GetWorld().RosterOf(typeid(T)).Add(*this); }
-    void WhenDisabled() override { this->GetWorld().RosterOf(typeid(T)).Remove(*this); }
+    /// Which roster it joins, asked each time it comes alive.
+    virtual std::type_index RosterKind() { return typeid(T); }
+
+private:
+    void JoinEngine() final {
+        _roster = &this->GetWorld().RosterOf(RosterKind());
+        _roster->Add(*this);
+    }
+    void LeaveEngine() final { std::exchange(_roster, nullptr)->Remove(*this); }
+
+    Roster* _roster = nullptr;
 };
 
 }  // namespace flushpoint

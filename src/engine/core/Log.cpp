@@ -1,5 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -38,6 +41,13 @@ void Error(std::string_view message) {
 void SetVerbose(bool verbose) { Logger().set_level(verbose ? spdlog::level::debug : spdlog::level::info); }
 
 int ErrorCount() { return errorCount; }
+
+// Plain stdio, since this may run while static objects are still being built.
+void FailAtStart(std::string_view message) {
+    std::fprintf(stderr, "error: %.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
+    std::abort();
+}
 
 void RedirectErrors(std::function<void(std::string_view)> sink) { errorSink = std::move(sink); }
 

@@ -33,6 +33,9 @@ void Error(std::string_view message);
 
 void SetVerbose(bool verbose);
 int ErrorCount();
+/// A fault in how the program is put together, found as it starts, such as two classes registered under one name.
+/// Nothing can be trusted after it, so it is printed and the program stops.
+[[noreturn]] void FailAtStart(std::string_view message);
 /// Hands errors to the sink instead of printing them; an empty sink prints them again.
 void RedirectErrors(std::function<void(std::string_view)> sink);
 

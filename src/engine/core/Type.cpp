@@ -101,9 +101,14 @@ const TypeInfo* TypeInfo::Of(const Component& component) {
     return found == ByClass().end() ? nullptr : found->second;
 }
 
+// Two classes of one name, say in two files' anonymous namespaces, would leave content bound to whichever came first.
 bool TypeInfo::Register(const TypeInfo& info, const std::type_info& type) {
+    const auto [known, added] = Registry().emplace(info.name, &info);
+    if (!added && known->second != &info) {
+        Log::FailAtStart(Concat("two component classes are registered as \"", info.name, "\""));
+    }
     ByClass()[type] = &info;
-    return Registry().emplace(info.name, &info).second;
+    return true;
 }
 
 }  // namespace flushpoint

@@ -41,12 +41,10 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::WhenEnabled() {
-    Listed::WhenEnabled();
     if (_playOnEnable) Begin();
 }
 
 void ParticleSystem::WhenDisabled() {
-    Listed::WhenDisabled();
     _playing = false;
     _particles.clear();
 }

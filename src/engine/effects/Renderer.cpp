@@ -26,13 +26,11 @@ void MeshRenderer::WhenBound() {
     if (grid != glm::clamp(grid, Vec3(0), Vec3(40))) throw Fault("a grid has at most 40 windows each way");
 }
 
-void MeshRenderer::WhenEnabled() {
-    _merged = Self().IsStatic() && color.alpha >= 1;
-    _merged ? GetWorld().RosterOf(typeid(StaticScenery)).Add(*this) : Listed::WhenEnabled();
-}
-
-void MeshRenderer::WhenDisabled() {
-    _merged ? GetWorld().RosterOf(typeid(StaticScenery)).Remove(*this) : Listed::WhenDisabled();
+// A static opaque shape never changes, so it is drawn merged with the others and stays off the roster of those drawn
+// one by one.
+std::type_index MeshRenderer::RosterKind() {
+    const bool merged = Self().IsStatic() && color.alpha >= 1;
+    return merged ? typeid(StaticScenery) : typeid(MeshRenderer);
 }
 
 Mat4 MeshRenderer::ShapeMatrix() const {

@@ -53,10 +53,7 @@ public:
 
 private:
     void WhenBound() override;
-    void WhenEnabled() override;
-    void WhenDisabled() override;
-
-    bool _merged = false;
+    std::type_index RosterKind() override;
 };
 
 /// Names the roster of the shapes that never change and are drawn merged.

@@ -17,8 +17,8 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
     type.Field("stopped", &NavMeshAgent::_stopped);
 }
 
-void NavMeshAgent::WhenEnabled() { GetWorld().GetNavigation().Add(*this); }
+void NavMeshAgent::JoinEngine() { GetWorld().GetNavigation().Add(*this); }
 
-void NavMeshAgent::WhenDisabled() { GetWorld().GetNavigation().Remove(*this); }
+void NavMeshAgent::LeaveEngine() { GetWorld().GetNavigation().Remove(*this); }
 
 }  // namespace flushpoint

@@ -26,8 +26,8 @@ public:
 private:
     friend class Navigation;
 
-    void WhenEnabled() override;
-    void WhenDisabled() override;
+    void JoinEngine() final;
+    void LeaveEngine() final;
 
     float _speed = 3.5f;
     float _acceleration = 30;

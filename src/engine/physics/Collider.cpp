@@ -16,12 +16,12 @@ void Collider::Describe(Type<Collider>& type) {
     type.Field("notices", &Collider::_notices);
 }
 
-void Collider::WhenEnabled() {
+void Collider::JoinEngine() {
     WatchMoves();
     GetPhysics().Add(*this);
 }
 
-void Collider::WhenDisabled() { GetPhysics().Remove(*this); }
+void Collider::LeaveEngine() { GetPhysics().Remove(*this); }
 
 void Collider::WhenMoved() {
     if (_leaf) GetPhysics().MarkStale(*this);

@@ -22,8 +22,8 @@ protected:
 private:
     friend class Physics;
 
-    void WhenEnabled() override;
-    void WhenDisabled() override;
+    void JoinEngine() final;
+    void LeaveEngine() final;
     void DrawGizmos(Gizmos& gizmos) const override;
 
     Vec3 _center{0};

@@ -28,12 +28,12 @@ RigidBody::RigidBody() : _state(std::make_unique<RigidBodyState>(*this)) {}
 
 RigidBody::~RigidBody() = default;
 
-void RigidBody::WhenEnabled() {
+void RigidBody::JoinEngine() {
     _mass = std::max(_mass, 1e-3f);
     GetPhysics().Add(*this);
 }
 
-void RigidBody::WhenDisabled() { GetPhysics().Remove(*this); }
+void RigidBody::LeaveEngine() { GetPhysics().Remove(*this); }
 
 void RigidBody::AddImpulse(Vec3 impulse) {
     if (!_kinematic) _velocity += impulse / _mass;

@@ -37,8 +37,8 @@ private:
     friend class Physics;
     friend class RigidBodyState;
 
-    void WhenEnabled() override;
-    void WhenDisabled() override;
+    void JoinEngine() final;
+    void LeaveEngine() final;
 
     float _mass = 1;
     float _friction = 0.6f;

@@ -1,7 +1,5 @@
 #include "engine/ui/Image.h"
 
-#include <fstream>
-
 #include "engine/content/Content.h"
 #include "engine/ui/Canvas.h"
 
@@ -24,14 +22,9 @@ void Image::Describe(Type<Image>& type) {
 }
 
 void Image::SetNativeSize() {
-    std::string tag;
-    std::getline(std::ifstream(GetWorld().GetContent().PictureFile(picture)), tag, '>');
-    const auto attribute = [&](const std::string& name) {
-        const std::size_t at = tag.find(" " + name + "=\"");
-        if (at == std::string::npos) throw Fault(Concat("the picture \"", picture, "\" states no ", name));
-        return std::stof(tag.substr(at + name.size() + 3));
-    };
-    Self().Get<Rect>()->size = {attribute("width"), attribute("height")};
+    const std::optional<Vec2> size = GetWorld().GetContent().PictureSize(picture);
+    if (!size) throw Fault(Concat("there is no picture \"", picture, "\""));
+    Self().Get<Rect>()->size = *size;
 }
 
 float* Image::Animated(Channel channel) {
