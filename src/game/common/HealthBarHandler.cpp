@@ -156,6 +156,7 @@ bool HealthBarHandler::GiveWay(float halfViewHeight) {
     const std::vector<const HealthBarHandler*> ahead = Ahead();
     // Rising clear of one bar can bring it onto another, so it looks again until it is clear of them all.
     bool met = false;
+    bool downward = false;
     for (std::size_t pass = 0; pass <= ahead.size(); ++pass) {
         bool moved = false;
         for (const HealthBarHandler* other : ahead) {
@@ -167,10 +168,11 @@ bool HealthBarHandler::GiveWay(float halfViewHeight) {
             if (!mine || !theirs || !mine->Near(*theirs, gap)) continue;
             met = true;
             // A view unit is half the view's height at the bar's distance. Up, unless that would leave the screen;
-            // never nearer than the little gap.
+            // once a bar has gone down below a stack that reaches the top, it only goes further down, so that it
+            // never ends between two bars of the stack. Never nearer than the little gap.
             const float rise = std::max(theirs->max.y - mine->min.y + kGap, 0.0f);
-            const float shift =
-                mine->max.y + rise <= kTopOfView ? rise : std::min(theirs->min.y - mine->max.y - kGap, 0.0f);
+            downward = downward || mine->max.y + rise > kTopOfView;
+            const float shift = downward ? std::min(theirs->min.y - mine->max.y - kGap, 0.0f) : rise;
             if (shift == 0) continue;
             Self().SetPosition(Position() + _camera->Rotation() * kUp * (shift * halfViewHeight));
             moved = true;
