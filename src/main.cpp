@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "engine/content/Content.h"
@@ -10,6 +11,29 @@
 #include "engine/window/Window.h"
 
 using namespace flushpoint;
+
+namespace {
+
+/// Long enough to read the box twice over, short enough that nothing waits on a copy that cannot play.
+constexpr double kSecondCopySeconds = 8;
+
+/// Another copy of the game has the save. Says so in a small window of its own, in the player's language as the save
+/// last recorded it, and closes by itself.
+int RefuseSecondCopy(const std::string& saveFile, const Preferences::InUse& refusal) {
+    std::cerr << refusal.what() << '\n';
+    Preferences nothingKept;
+    const std::string language = Preferences::Peek(saveFile, "Language");
+    if (!language.empty()) nothingKept.Set("Language", language);
+    Content content;
+    HouseAdverts adverts;
+    Window window({854, 480}, Window::Visibility::Shown);
+    World world({content, nothingKept, adverts, [] { return false; }});
+    world.Spawn(Prefab<>{&content.Template("ui/second_copy")}, {});
+    window.Run(world, kSecondCopySeconds);
+    return EXIT_FAILURE;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     std::string saveFile = Preferences::DefaultFile();
@@ -32,7 +56,13 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
     Log::SetVerbose(verbose);
 
-    Preferences preferences(saveFile);
+    std::optional<Preferences> opened;
+    try {
+        opened.emplace(saveFile);
+    } catch (const Preferences::InUse& refusal) {
+        return RefuseSecondCopy(saveFile, refusal);
+    }
+    Preferences& preferences = *opened;
     Content content;
     HouseAdverts adverts;
     Window window(*ParseWindowSize(windowSize), Window::Visibility::Shown);

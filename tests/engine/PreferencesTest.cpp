@@ -1,9 +1,11 @@
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@
 namespace flushpoint {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 /// While it lives, no file of this process can grow.
 class FullDisk {
@@ -126,9 +130,16 @@ TEST_F(EnginePreferences, ACorruptSaveIsMovedAsideAndNeverOverwritten) {
     };
     for (const auto& [bytes, aside] : damages) {
         folder.Write("save.db", bytes);
-        EXPECT_EQ(SavedChips(), -1);
-        SaveChips(2);
+        {
+            Preferences save(file);
+            EXPECT_EQ(save.MovedAsideTo(), folder.Path(aside));
+            EXPECT_EQ(save.GetInt("Chips", -1), -1);
+            // The fresh save is locked as the old one was.
+            EXPECT_THROW(Preferences{file}, Preferences::InUse);
+            save.Set("Chips", 2);
+        }
         EXPECT_EQ(SavedChips(), 2);
+        EXPECT_EQ(Preferences(file).MovedAsideTo(), "");
     }
     for (const auto& [bytes, aside] : damages) EXPECT_TRUE(folder.Read(aside) == bytes) << aside;
 }
@@ -149,13 +160,16 @@ TEST_F(EnginePreferences, WhatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
     Preferences save(file);
     save.Set("Chips", 1);
     save.Commit();
+    EXPECT_FALSE(save.IsLosingProgress());
     {
         const FullDisk full;
         save.Set("Chips", 2);
         save.Commit();
     }
     EXPECT_EQ(save.GetInt("Chips"), 2);
+    EXPECT_TRUE(save.IsLosingProgress());
     for (int frame = 0; frame < 120; ++frame) save.Commit();
+    EXPECT_FALSE(save.IsLosingProgress());
 
     // A copy shows what is on disk while the game still runs.
     for (const char* suffix : {"", "-wal"})
@@ -170,8 +184,34 @@ TEST_F(EnginePreferences, APlaceThatCannotHoldASaveDoesNotStopTheGame) {
         save.Set("Chips", 3);
         save.Flush();
         EXPECT_EQ(save.GetInt("Chips"), 3);
+        EXPECT_TRUE(save.IsLosingProgress());
     }
     EXPECT_EQ(folder.Read("blocker"), "mine");
+}
+
+TEST_F(EnginePreferences, AFifoAtTheSaveOrBesideItNeitherHangsTheGameNorPassesForASave) {
+    for (const char* fifo : {"save.db", "save.db.lock"}) {
+        SCOPED_TRACE(fifo);
+        const ScratchFolder place;
+        ASSERT_EQ(mkfifo(place.Path(fifo).c_str(), 0644), 0);
+        // In a child, so that a hang shows as a failure and not as a test that never ends.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Preferences save(place.Path("save.db"));
+            save.Set("Chips", 4);
+            save.Flush();
+            _exit(save.IsLosingProgress() == (std::string(fifo) == "save.db") ? 0 : 1);
+        }
+        int status = -1;
+        for (int wait = 0; wait < 300 && waitpid(child, &status, WNOHANG) == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (status == -1) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
 }
 
 TEST_F(EnginePreferences, ASecondCopyIsRefusedWhileTheFirstRuns) {
@@ -180,6 +220,30 @@ TEST_F(EnginePreferences, ASecondCopyIsRefusedWhileTheFirstRuns) {
         EXPECT_THROW(SaveChips(1), Preferences::InUse);
     }
     EXPECT_NO_THROW(SaveChips(2));
+}
+
+TEST_F(EnginePreferences, ASecondCopyIsRefusedThroughALinkToTheSave) {
+    SaveChips(1);
+    const std::pair<const char*, void (*)(const std::string&, const std::string&)> links[] = {
+        {"symbolic", [](const std::string& to, const std::string& at) { fs::create_symlink(to, at); }},
+        {"hard", [](const std::string& to, const std::string& at) { fs::create_hard_link(to, at); }},
+    };
+    for (const auto& [kind, link] : links) {
+        SCOPED_TRACE(kind);
+        const ScratchFolder elsewhere;
+        link(file, elsewhere.Path("linked.db"));
+        {
+            Preferences first(file);
+            first.Set("Chips", 2);
+            first.Commit();
+            EXPECT_THROW(Preferences{elsewhere.Path("linked.db")}, Preferences::InUse);
+        }
+        {
+            const Preferences second(elsewhere.Path("linked.db"));
+            EXPECT_EQ(second.GetInt("Chips"), 2);
+            EXPECT_THROW(Preferences{file}, Preferences::InUse);
+        }
+    }
 }
 
 }  // namespace

@@ -139,6 +139,41 @@ TEST_F(CarJourney, ACheckpointOwedThroughTheMenuIsKeptForTheNextCarLevel) {
     ExpectDrivingOnFromTheCheckpoint();
 }
 
+TEST_F(CarJourney, TheAimHintLeavesOnceThePlayerHasDragged) {
+    ASSERT_TRUE(DriveFromTheGarage());
+    const Ref<Object> hint = GetWorld().Top().Find("Hud/AimHint");
+    ASSERT_TRUE(hint);
+    const Vec2 middle = GetWorld().GetDisplay().size / 2.0f;
+    ASSERT_TRUE(Tap("Hud/LookArea"));
+    Run(1);
+    EXPECT_TRUE(hint->IsActive()) << "a tap is no drag";
+    GetHands().Down(3, middle);
+    Step();
+    GetHands().Move(3, middle + Vec2(40, 0));
+    Step();
+    GetHands().Up(3, middle + Vec2(40, 0));
+    Run(1);
+    EXPECT_FALSE(hint->IsActive());
+}
+
+/// Nobody at the gun loses each car level, and again when it starts over from the checkpoint.
+class CarLevelLeftIdle : public testing::TestWithParam<const char*> {};
+
+TEST_P(CarLevelLeftIdle, IsLostAlsoFromTheCheckpoint) {
+    HeadlessGame game(Returning(GetParam(), ProfileFor(GetParam())));
+    ASSERT_EQ(game.Play(Bot::Idle, 300), Outcome::Lost);
+    ASSERT_TRUE(game.RunUntil([&] { return game.GetHands().CanReach("DeathScreen/Go"); }, 5));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap("DeathScreen/Go"));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Find<DeathCanvasHandler>(); }, 5));
+    game.Run(1);
+    const Vec3 checkpoint = game.GetWorld().Top().Find("Checkpoint")->Position();
+    ASSERT_LT(Distance(Flat(game.Find<CarAgentHandler>()->Position()), Flat(checkpoint)), 20);
+    EXPECT_EQ(game.Play(Bot::Idle, 300), Outcome::Lost) << GetParam() << " from the checkpoint";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CarLevelLeftIdle, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
+
 /// Each car level from the save of a player who has just reached it, played to the end at a low, a middling and a
 /// high frame rate: the beam, the saw and the aim go by game time, so every rate wins and leaves the same save.
 class CarLevelAtFrameRates : public testing::TestWithParam<const char*> {};

@@ -1,9 +1,13 @@
+#include <climits>
+
+#include "engine/platform/Localization.h"
 #include "game/level/enemies/claw/EnemyClawerCombatHandler.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/input/TempInputCanvas.h"
 #include "game/level/screens/DeathCanvasHandler.h"
 #include "game/level/screens/WinCanvasHandler.h"
+#include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
 #include "support/OnScreen.h"
@@ -49,7 +53,57 @@ TEST_F(MenuJourney, ANewPlayerWinsTheFirstLevelGoesOnToTheNextAndBuysAnUpgrade) 
     EXPECT_EQ(TextAt("DamageUpgrade/Value"), "11");
 }
 
+class TopUpgradeJourney : public RouteLevel {
+protected:
+    TopUpgradeJourney()
+        : RouteLevel("MainMenu", {{"FirstBoot", 1},
+                                  {"CurrencyConvertedNotificationShowed", 1},
+                                  {"PlayerWallet", 500},
+                                  {"PlayerDamageLevel554553465346", INT_MAX},
+                                  {"PlayerHealthLevel542351324123", INT_MAX - 1}}) {}
+};
+
+TEST_F(TopUpgradeJourney, AnUpgradeThatCannotRiseAnyMoreTakesNoChips) {
+    ASSERT_TRUE(TapWhenSettled("DamageUpgrade"));
+    Run(0.5f);
+    EXPECT_EQ(Stored("PlayerWallet"), 500);
+    EXPECT_EQ(Stored("PlayerDamageLevel554553465346"), INT_MAX);
+
+    // The last level there is still sells, once.
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(TapWhenSettled("HealthUpgrade"));
+        Run(0.5f);
+    }
+    EXPECT_EQ(Stored("PlayerWallet"), 400);
+    EXPECT_EQ(Stored("PlayerHealthLevel542351324123"), INT_MAX);
+}
+
 class LevelJourney : public RouteLevel {};
+
+/// The dispatcher's first line says how to fight, and it has been read out in full, with time to take it in, before
+/// the first enemy winds up its first blow.
+TEST_F(LevelJourney, TheFirstLevelTeachesAttackAndBlockBeforeTheFirstEnemyStrikes) {
+    constexpr double kSecondsToRead = 1.5;
+    const std::string briefing = GetWorld().GetLocalization().Text("voice.city");
+    double readAt = -1;
+    const auto winding = [&] {
+        return std::ranges::any_of(GetWorld().FindAll<EnemyCombatHandler>(), [](const EnemyCombatHandler* enemy) {
+            const Ref<Object> warning = enemy->Self().Find("Warning");
+            return warning && warning->IsActive();
+        });
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<SubtitleVisual> panel = Find<SubtitleVisual>();
+            if (readAt < 0 && panel && panel->Self().Find("Card/Line")->Get<Label>()->Text() == briefing)
+                readAt = GetWorld().GetTime().game;
+            return winding();
+        },
+        60));
+    ASSERT_GE(readAt, 0) << "the briefing was never shown in full";
+    EXPECT_GE(GetWorld().GetTime().game - readAt, kSecondsToRead);
+    EXPECT_EQ(HeroHealth().GetHealth(), HeroHealth().GetMaxHealth());
+}
 
 TEST_F(LevelJourney, ADeathIsRetriedOnTheSameLevelWithNothingPaid) {
     ASSERT_EQ(Play(Bot::Idle, 120), Outcome::Lost);
@@ -63,6 +117,18 @@ TEST_F(LevelJourney, ADeathIsRetriedOnTheSameLevelWithNothingPaid) {
     EXPECT_FALSE(HeroHealth().IsDead());
     EXPECT_EQ(HeroHealth().GetHealth(), HeroHealth().GetMaxHealth());
     ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+}
+
+// The first outcome stands: a hero struck down at the end of the route has won, with no death screen over the win.
+TEST_F(LevelJourney, AHeroStruckDownAfterTheWinHasStillWon) {
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    const int chips = Stored("PlayerWallet");
+    HeroHealth().Kill();
+    Run(2);
+    EXPECT_FALSE(HeroHealth().IsDead());
+    EXPECT_FALSE(Find<DeathCanvasHandler>());
+    EXPECT_TRUE(GetHands().CanReach("Go"));
+    EXPECT_EQ(Stored("PlayerWallet"), chips);
 }
 
 TEST_F(LevelJourney, StartingOverMidwayReplaysTheLevelFromItsStart) {

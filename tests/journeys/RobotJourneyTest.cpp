@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "game/robot/RobotQuest.h"
 #include "game/robot/zones/OpenWorldRobotEnemySpawner.h"
+#include "playtest/Eyes.h"
 #include "support/OnScreen.h"
 #include "support/RobotCity.h"
 
@@ -35,6 +36,18 @@ TEST_F(RobotJourney, WinsByKillsAndLeavesFromAStandstill) {
     EXPECT_EQ(TextAt("Quest/Goal"), "0/25");
     ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
     EXPECT_TRUE(RunUntil([&] { return GetWorld().GetTime().scale == 0; }, 10));
+    ASSERT_TRUE(Tap("WinPanel/Menu"));
+    ExpectMenuAtNormalSpeed();
+}
+
+// Only the first outcome shows: a robot that falls while the game slows down after a win has still won.
+TEST_F(RobotJourney, AFallDuringTheSlowDownAfterAWinLeavesTheWinPanelAlone) {
+    DrawQuest(QuestType::kill);
+    ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
+    Health().Kill();
+    Run(1);
+    EXPECT_TRUE(At("WinPanel").IsActive());
+    EXPECT_FALSE(At("LosePanel").IsActive());
     ASSERT_TRUE(Tap("WinPanel/Menu"));
     ExpectMenuAtNormalSpeed();
 }
@@ -132,6 +145,21 @@ TEST_F(RobotJourney, TheBossOfAnAbandonedFightStillWinsTheZone) {
     killAll();
     EXPECT_TRUE(At("NorthZone").Get<OpenWorldRobotEnemySpawner>()->IsCaptured());
     EXPECT_TRUE(LivingIn(At("NorthZone/Enemies")).empty());
+}
+
+TEST_F(RobotJourney, TheMonstersThatBiteTheRobotAreOnTheScreen) {
+    const Eyes eyes(1);
+    int biters = 0;
+    for (int second = 0; second < 40 && !Health().IsDead(); ++second) {
+        Run(1);
+        for (const OpenWorldRobotAI* monster : GetWorld().FindAll<OpenWorldRobotAI>()) {
+            if (!monster->HasHealthLeft() || Distance(Flat(monster->Position()), Flat(Robot().Position())) > 8)
+                continue;
+            ++biters;
+            EXPECT_TRUE(eyes.Sees(GetWorld(), monster->Self(), 2)) << "at " << second << " s";
+        }
+    }
+    EXPECT_GT(biters, 0);
 }
 
 TEST_F(RobotJourney, FliesUntilTheFuelIsGoneThenLandsOnARoofAndRefuels) {

@@ -6,10 +6,12 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 save=$work/save.db
 game_pid=
+second_pid=
 display_pid=
 
 finish() {
     [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
+    [ -z "$second_pid" ] || kill -KILL "$second_pid" 2>/dev/null || true
     [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -102,9 +104,24 @@ expect_stored PlayerDamageLevel554553465346 1
 
 # Third run: it is all still there.
 start_game
+
+# A second copy, even through a link to the save, is refused in a window of its own that closes by itself.
+ln -s "$save" "$work/link.db"
+"$build/flushpoint" --save "$work/link.db" --window 1280x720 --time-server "127.0.0.1:$port" >"$work/second.log" 2>&1 &
+second_pid=$!
+timeout 30 xdotool search --sync --onlyvisible --pid "$second_pid" --name Flushpoint >/dev/null ||
+    fail "the second copy showed no window"
+timeout 30 tail --pid="$second_pid" -f /dev/null || fail "the second copy did not close by itself"
+second_status=0
+wait "$second_pid" || second_status=$?
+second_pid=
+[ "$second_status" -ne 0 ] || fail "the second copy ended as if it had played"
+grep -q '^Another copy of the game is using the save' "$work/second.log" || fail "the second copy told the console nothing"
+kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended with the second"
+
 quit_game
 expect_stored PlayerWallet $((chips - 100))
 expect_stored PlayerDamageLevel554553465346 1
 expect_stored PlayerLevel42342423423 1
 expect_stored Language Spanish
-echo "A new player bought an upgrade, quit, and found it kept."
+echo "A new player bought an upgrade, quit, and found it kept; a second copy was turned away."

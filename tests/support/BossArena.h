@@ -33,7 +33,8 @@ class BossArena : public HeadlessGame {
 public:
     using HeadlessGame::Run;
 
-    explicit BossArena(const std::string& scene) : HeadlessGame({.scene = scene}) {}
+    explicit BossArena(const std::string& scene, std::map<std::string, Preferences::Value> prefs = {})
+        : HeadlessGame({.scene = scene, .prefs = std::move(prefs)}) {}
 
     Ref<BossCombatHandler> Boss() { return Find<BossCombatHandler>(); }
     PlayerBehaviour& Hero() { return *Find<PlayerBehaviour>(); }

@@ -1,5 +1,8 @@
 #include "playtest/Campaign.h"
 
+#include "game/level/hero/PlayerBehaviour.h"
+#include "game/open_world/car/CarAgentHandler.h"
+#include "game/robot/player/RobotBehaviour.h"
 #include "game/services/garage/GarageLevelsHandler.h"
 #include "game/services/progression/PlayerStatsHandler.h"
 #include "game/services/progression/PlayerWallet.h"
@@ -123,7 +126,8 @@ Outcome Campaign::PlayScene(const std::function<void(const CampaignPlay&)>& play
     const Time& time = _game.GetWorld().GetTime();
     const double start = time.real;
     _lastScene = _game.GetWorld().SceneName();
-    const Outcome outcome = _game.Play(Bot::Play, _options.secondsPerPlay);
+    const Outcome outcome = _game.Play(_options.bot, _options.secondsPerPlay);
+    const int healthLeft = HealthLeft();
     _mostTries = std::max(_mostTries, ++_tries[_lastScene]);
     if (outcome == Outcome::Won) {
         // A route level comes round again after the bosses, and counts its tries afresh.
@@ -132,8 +136,18 @@ Outcome Campaign::PlayScene(const std::function<void(const CampaignPlay&)>& play
         if (_lastScene == kRobot) _robotWon = true;
     }
     played({_lastScene, outcome, time.real - start, PlayerWallet::Instance->GetBalance(), Stats().GetLevel(),
-            SkinsHandler::Instance->GetEquippedSkinID(), Stats().GetDamageLevel(), Stats().GetHealthLevel()});
+            SkinsHandler::Instance->GetEquippedSkinID(), Stats().GetDamageLevel(), Stats().GetHealthLevel(),
+            healthLeft});
     return outcome;
+}
+
+int Campaign::HealthLeft() {
+    const HealthHandler* health = nullptr;
+    if (const Ref<PlayerBehaviour> hero = _game.Find<PlayerBehaviour>()) health = &hero->GetHealthHandler();
+    if (const Ref<CarAgentHandler> car = _game.Find<CarAgentHandler>()) health = &car->GetHealthHandler();
+    if (const Ref<RobotBehaviour> robot = _game.Find<RobotBehaviour>()) health = robot->GetHealthHandler().Get();
+    if (!health || health->GetMaxHealth() <= 0) return 0;
+    return std::clamp(health->GetHealth() * 100 / health->GetMaxHealth(), 0, 100);
 }
 
 /// Every end screen has a way home.

@@ -19,6 +19,8 @@ struct CampaignPlay {
     std::string hero;
     int damageLevel = 0;
     int healthLevel = 0;
+    /// The share of the player's health, or the car's or the robot's, left at the end, in percent.
+    int healthLeft = 0;
 };
 
 /// A whole game from a fresh save, played as a player would: by taps and keys alone. It plays the route and its eight
@@ -32,6 +34,8 @@ public:
         int triesAllowed = 3;
         /// A scene that lasts longer than this is given up as a timeout.
         float secondsPerPlay = 600;
+        /// Who plays the scenes; the menus are always tapped through by the same hands.
+        Bot bot = Bot::Play;
     };
 
     Campaign(HeadlessGame& game, const Options& options);
@@ -60,6 +64,7 @@ private:
     bool GoToGarage();
     Outcome PlayScene(const std::function<void(const CampaignPlay&)>& played);
     bool BackToMenu(Outcome outcome);
+    int HealthLeft();
 
     bool TapSoon(std::string_view path, float seconds = 5);
     bool WaitForScene(const std::string& scene, float seconds = 10);

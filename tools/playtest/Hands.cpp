@@ -43,19 +43,32 @@ int Hands::FreeFinger(int lowest) const {
     return lowest;
 }
 
+void Hands::BecomePerson(std::uint64_t seed) { _person.emplace(Person{.random = Random(seed)}); }
+
+bool Hands::Ready() {
+    if (!_person) return true;
+    const double now = _world.GetTime().real;
+    if (_person->lastTouch >= 0 && now - _person->lastTouch < kShortestTouchGap) return false;
+    _person->lastTouch = now;
+    return true;
+}
+
 bool Hands::Tap(std::string_view path) {
     const auto found = Reach(path);
-    if (found) TapAt(found->second);
-    return found.has_value();
+    return found && TapAt(found->second);
 }
 
 bool Hands::Tap(const Control& control) {
     const std::optional<Vec2> pixel = _world.GetInterface().ReachablePoint(control);
-    if (pixel) TapAt(*pixel);
-    return pixel.has_value();
+    return pixel && TapAt(*pixel);
 }
 
-void Hands::TapAt(Vec2 pixel) { Down(_tappingFingers.emplace_back(FreeFinger(0)), pixel); }
+bool Hands::TapAt(Vec2 pixel) {
+    const int finger = FreeFinger(0);
+    if (!Down(finger, pixel)) return false;
+    _tappingFingers.push_back(finger);
+    return true;
+}
 
 bool Hands::Hold(std::string_view path, bool held) {
     const auto found = Reach(path);
@@ -66,40 +79,62 @@ bool Hands::Hold(std::string_view path, bool held) {
     }
     if (held && found) {
         const int finger = FreeFinger(kFirstGripFinger);
-        _grips.emplace(path, Grip{finger, found->first});
-        Down(finger, found->second);
+        if (Down(finger, found->second)) _grips.emplace(path, Grip{finger, found->first});
     }
     return found.has_value();
 }
 
-void Hands::HoldKey(const std::string& key, bool held) {
+bool Hands::HoldKey(const std::string& key, bool held) {
+    if (held && !_keys.contains(key) && !Ready()) return false;
     const bool changed = held ? _keys.insert(key).second : _keys.erase(key) > 0;
     if (changed) _world.GetInput().Push({.kind = held ? Kind::KeyDown : Kind::KeyUp, .text = key});
+    return true;
 }
 
-void Hands::PressKey(const std::string& key) {
+bool Hands::PressKey(const std::string& key) {
     HoldKey(key, false);
-    HoldKey(key, true);
+    if (!HoldKey(key, true)) return false;
     _tappedKeys.push_back(key);
+    return true;
 }
 
-void Hands::Down(int finger, Vec2 pixel) {
+bool Hands::Down(int finger, Vec2 pixel) {
+    if (_person) {
+        if (!Ready()) return false;
+        Random& random = _person->random;
+        const Vec2 error(random.Range(-kTouchErrorPixels, kTouchErrorPixels),
+                         random.Range(-kTouchErrorPixels, kTouchErrorPixels));
+        pixel += _person->errors[finger] = error;
+    }
     _fingers[finger] = pixel;
     _world.GetInput().Push({Kind::Down, finger, pixel});
+    return true;
 }
 
 void Hands::Move(int finger, Vec2 pixel) {
+    if (_person) {
+        if (!_fingers.contains(finger)) return;
+        pixel += _person->errors[finger];
+    }
     if (_fingers.contains(finger)) _fingers[finger] = pixel;
     _world.GetInput().Push({Kind::Move, finger, pixel});
 }
 
 void Hands::Up(int finger, Vec2 pixel) {
+    if (_person) {
+        if (!_fingers.contains(finger)) return;
+        pixel += _person->errors[finger];
+    }
     _fingers.erase(finger);
     _world.GetInput().Push({Kind::Up, finger, pixel});
 }
 
+// Where the finger is already holds its error.
 void Hands::Lift(int finger) {
-    if (_fingers.contains(finger)) Up(finger, _fingers[finger]);
+    const auto held = _fingers.find(finger);
+    if (held == _fingers.end()) return;
+    _world.GetInput().Push({Kind::Up, finger, held->second});
+    _fingers.erase(held);
 }
 
 void Hands::Type(const std::string& text) { _world.GetInput().Push({.kind = Kind::Text, .text = text}); }

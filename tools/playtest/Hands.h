@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/ui/Control.h"
 
 namespace flushpoint {
@@ -17,19 +18,29 @@ class Hands {
 public:
     explicit Hands(World& world) : _world(world) {}
 
+    /// From now on they are a person's: they touch the screen or press a key at most eight times a second, and each
+    /// touch lands a few pixels off. What comes too soon is refused, as if the finger had not yet come back.
+    void BecomePerson(std::uint64_t seed);
+    static constexpr double kShortestTouchGap = 1.0 / 8;
+    static constexpr float kTouchErrorPixels = 4;
+
     bool CanReach(std::string_view path) const { return Reach(path).has_value(); }
-    /// Presses in the next frame and lets go in the one after. Gives false, and does nothing, if it is out of reach.
+    /// Presses in the next frame and lets go in the one after. Gives false, and does nothing, if it is out of reach or
+    /// a person's finger is not ready.
     bool Tap(std::string_view path);
     bool Tap(const Control& control);
-    void TapAt(Vec2 pixel);
+    bool TapAt(Vec2 pixel);
     /// Keeps a finger of its own on the control, or off it. Gives false if the control is out of reach.
     bool Hold(std::string_view path, bool held);
 
-    void HoldKey(const std::string& key, bool held);
+    /// Gives false if the key stays as it was because a person's finger is not ready.
+    bool HoldKey(const std::string& key, bool held);
     /// Holds the key for one frame.
-    void PressKey(const std::string& key);
+    bool PressKey(const std::string& key);
 
-    void Down(int finger, Vec2 pixel);
+    /// Gives false, and does nothing, if a person's finger is not ready; moving or lifting a finger that is not down
+    /// then does nothing either.
+    bool Down(int finger, Vec2 pixel);
     void Move(int finger, Vec2 pixel);
     void Up(int finger, Vec2 pixel);
     void Type(const std::string& text);
@@ -48,6 +59,15 @@ private:
     std::optional<std::pair<Ref<Control>, Vec2>> Reach(std::string_view path) const;
     int FreeFinger(int lowest) const;
     void Lift(int finger);
+    /// Whether a person may touch again, which then counts as a touch.
+    bool Ready();
+
+    struct Person {
+        Random random;
+        double lastTouch = -1;
+        /// Where each finger down lands against where it was meant to.
+        std::map<int, Vec2> errors;
+    };
 
     World& _world;
     std::map<int, Vec2> _fingers;
@@ -55,6 +75,7 @@ private:
     std::set<std::string> _keys;
     std::vector<int> _tappingFingers;
     std::vector<std::string> _tappedKeys;
+    std::optional<Person> _person;
 };
 
 }  // namespace flushpoint

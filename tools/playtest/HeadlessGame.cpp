@@ -19,23 +19,31 @@ Content& HeadlessGame::SharedContent() {
     return content;
 }
 
-Outcome HeadlessGame::Play(Bot bot, float seconds) {
+Outcome HeadlessGame::Play(Bot bot, float seconds, float linger) {
     Monkey monkey(GetWorld(), GetHands(), _monkeySeeds.Range(0, INT32_MAX));
+    if (bot == Bot::Person && !std::exchange(_person, true)) {
+        GetHands().BecomePerson(_monkeySeeds.Range(0, INT32_MAX));
+        // The pilots that there are looked with a bot's eyes.
+        _pilots.clear();
+    }
     std::optional<Outcome> outcome;
     RunUntil(
         [&] {
-            if (!outcome) outcome = ConsultPilots(bot == Bot::Play);
+            if (!outcome) outcome = ConsultPilots(bot == Bot::Play || bot == Bot::Person);
             if (bot == Bot::Monkey) monkey.Act();
             return outcome && bot != Bot::Monkey;
         },
         seconds);
     if (bot != Bot::Idle) GetHands().ReleaseAll();
-    return outcome.value_or(Outcome::Timeout);
+    if (!outcome) return Outcome::Timeout;
+    Run(linger);
+    return *outcome;
 }
 
 std::optional<Outcome> HeadlessGame::ConsultPilots(bool letThemAct) {
     if (_pilots.empty()) {
-        _pilots = Pilot::CreateAll();
+        _eyes = _person ? Eyes(_monkeySeeds.Range(0, INT32_MAX)) : Eyes();
+        _pilots = Pilot::CreateAll(_eyes);
         // The new pilots know nothing of what the old ones held.
         if (letThemAct) GetHands().ReleaseAll();
     }

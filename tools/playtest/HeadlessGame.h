@@ -12,6 +12,8 @@ enum class Bot {
     Idle,
     /// Random input, for the whole time.
     Monkey,
+    /// The pilots play to win, but with a person's eyes and hands.
+    Person,
 };
 
 /// The real game with the shipped content and no window, booted through its first scene so that the services exist.
@@ -25,8 +27,9 @@ public:
     /// Parsed once for the whole process.
     static Content& SharedContent();
 
-    /// Plays until a pilot sees the game end or the time is up, then lets go of everything.
-    Outcome Play(Bot bot, float seconds);
+    /// Plays until a pilot sees the game end or the time is up, then lets go of everything. Once the game has
+    /// ended it plays on, untouched, for `linger` seconds more, as when a player waits on the end screen.
+    Outcome Play(Bot bot, float seconds, float linger = 0);
     /// How long the scene took to load and play its first frame.
     double LoadMilliseconds() const { return _loadMilliseconds; }
     /// Asks this scene's pilots how the game stands, and lets them play a frame if told to. Gives the outcome once
@@ -35,6 +38,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<Pilot>> _pilots;
+    /// Each scene's pilots get new eyes.
+    Eyes _eyes;
+    bool _person = false;
     Random _monkeySeeds;
     double _loadMilliseconds = 0;
 };

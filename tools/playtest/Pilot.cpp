@@ -20,9 +20,12 @@ bool Pilot::Register(Factory factory) {
     return true;
 }
 
-std::vector<std::unique_ptr<Pilot>> Pilot::CreateAll() {
+std::vector<std::unique_ptr<Pilot>> Pilot::CreateAll(Eyes& eyes) {
     std::vector<std::unique_ptr<Pilot>> pilots;
-    for (const Factory create : Factories()) pilots.push_back(create());
+    for (const Factory create : Factories()) {
+        pilots.push_back(create());
+        pilots.back()->_eyes = &eyes;
+    }
     return pilots;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "playtest/Eyes.h"
 #include "playtest/Hands.h"
 
 namespace flushpoint {
@@ -14,20 +15,27 @@ enum class Outcome { Won, Lost, Timeout };
 /// "won", "lost" or "timeout".
 const char* NameOf(Outcome outcome);
 
-/// Knows how to play one mode of the game. It may read the world, but acts only with the hands.
+/// Knows how to play one mode of the game. It reads the world through its eyes, and acts only with the hands.
 /// Each loaded scene gets new pilots.
 class Pilot : public Tracked {
 public:
     using Factory = std::unique_ptr<Pilot> (*)();
 
     static bool Register(Factory factory);
-    static std::vector<std::unique_ptr<Pilot>> CreateAll();
+    /// They all look through the same eyes, which outlive them.
+    static std::vector<std::unique_ptr<Pilot>> CreateAll(Eyes& eyes);
 
     /// Asked each frame; the other two are called only while it holds.
     virtual bool Applies(World& world) = 0;
     virtual void Act(World& world, Hands& hands) = 0;
     /// How the game has ended, if it has.
     virtual std::optional<Outcome> Result(World&) { return std::nullopt; }
+
+protected:
+    Eyes& GetEyes() const { return *_eyes; }
+
+private:
+    Eyes* _eyes = nullptr;
 };
 
 /// Write it once, in the pilot's source file.

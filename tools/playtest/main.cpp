@@ -20,6 +20,7 @@ struct Request {
     GameOptions game;
     Bot bot = Bot::Play;
     float seconds = 300;
+    float linger = 0;
     std::vector<std::string> taps;
     std::string typed;
     std::string shotFolder;
@@ -81,7 +82,7 @@ nlohmann::ordered_json Play(const Request& request) {
         game.Run(1);
     }
     const double start = time.real;
-    const Outcome outcome = game.Play(request.bot, request.seconds);
+    const Outcome outcome = game.Play(request.bot, request.seconds, request.linger);
     nlohmann::ordered_json report{{"outcome", NameOf(outcome)},
                                   {"seconds", Rounded(time.real - start)},
                                   {"errors", 0},
@@ -89,8 +90,8 @@ nlohmann::ordered_json Play(const Request& request) {
     AddFrameTimes(report, frameTimes);
 
     if (photographer) {
-        // The end screen takes a moment to come up.
-        if (outcome != Outcome::Timeout) game.Run(1);
+        // The end screen takes a moment to come up, which lingering has given it already.
+        if (outcome != Outcome::Timeout && request.linger < 1) game.Run(1 - request.linger);
         photographer->Shoot(game.GetWorld());
         report["draw_ms"] = Rounded(photographer->MeanDrawMilliseconds());
         report["triangles"] = photographer->MostTriangles();
@@ -123,9 +124,9 @@ int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
         ++plays;
         std::array<char, 160> line{};
         std::snprintf(line.data(), line.size(),
-                      "%3d %-13s %-7s %6.1f s  chips %5d  level %2d  %-13s damage %2d  health %2d", plays,
-                      play.scene.c_str(), NameOf(play.outcome), play.seconds, play.chips, play.playerLevel,
-                      play.hero.c_str(), play.damageLevel, play.healthLevel);
+                      "%3d %-13s %-7s %6.1f s  left %3d%%  chips %5d  level %2d  %-13s damage %2d  health %2d", plays,
+                      play.scene.c_str(), NameOf(play.outcome), play.seconds, play.healthLeft, play.chips,
+                      play.playerLevel, play.hero.c_str(), play.damageLevel, play.healthLevel);
         std::cout << line.data() << std::endl;
     });
     nlohmann::ordered_json report{{"outcome", NameOf(outcome)},
@@ -173,7 +174,8 @@ bool IsLoopback(const std::optional<Endpoint>& server) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::map<std::string, Bot> bots{{"play", Bot::Play}, {"idle", Bot::Idle}, {"monkey", Bot::Monkey}};
+    const std::map<std::string, Bot> bots{
+        {"play", Bot::Play}, {"idle", Bot::Idle}, {"monkey", Bot::Monkey}, {"person", Bot::Person}};
     Request request;
     std::string bot = "play";
     std::string windowSize = "1280x720";
@@ -209,6 +211,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
     options.add_option("--seconds", request.seconds, "The time limit")
+        ->check(CLI::Range(0.0, 1e6))
+        ->capture_default_str();
+    options.add_option("--linger", request.linger, "Play on, hands off, for so many seconds once the game has ended")
         ->check(CLI::Range(0.0, 1e6))
         ->capture_default_str();
     options.add_option("--pref", prefs, "Put this in the save first")
@@ -268,7 +273,10 @@ int main(int argc, char** argv) try {
         const std::size_t equals = pref.find('=');
         request.game.prefs[pref.substr(0, equals)] = ParsePreference(pref.substr(equals + 1));
     }
-    if (campaign) return ReportOnCampaign(request, campaignOptions);
+    if (campaign) {
+        campaignOptions.bot = request.bot;
+        return ReportOnCampaign(request, campaignOptions);
+    }
     if (*sweep) {
         sweepOptions.scenes = std::regex(sweptScenes);
         sweepOptions.profile = profile;

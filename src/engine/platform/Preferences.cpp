@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -58,7 +60,7 @@ std::string Preferences::DefaultFile() {
 
 Preferences::Preferences(std::string file) : _file(fs::absolute(file)) {
     Lock();
-    Load();
+    if (!_file.empty()) Load();
 }
 
 Preferences::~Preferences() {
@@ -70,10 +72,42 @@ Preferences::~Preferences() {
 void Preferences::Lock() {
     std::error_code ignored;
     fs::create_directories(fs::path(_file).parent_path(), ignored);
-    _lock = open((_file + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (_lock < 0 || flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    // The lock is on the save itself, not on a file beside it, so that a link to the save, symbolic or hard, meets the
+    // same lock. Without O_NONBLOCK, opening a FIFO would wait for ever for a writer.
+    constexpr int kHow = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    _lock = open(_file.c_str(), O_RDWR | O_CREAT | kHow, 0644);
+    const int refused = errno;
+    // A save that refuses writes is still read, and still locked.
+    if (_lock < 0) _lock = open(_file.c_str(), O_RDONLY | kHow);
+    if (_lock < 0) return GiveUp(Concat("cannot be opened (", std::strerror(refused), ")"));
+    struct stat status {};
+    if (fstat(_lock, &status) != 0 || !S_ISREG(status.st_mode)) return GiveUp("is not a regular file");
+    if (flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(std::exchange(_lock, -1));
     throw InUse(Concat("Another copy of the game is using the save ", _file, "."));
+}
+
+void Preferences::GiveUp(const std::string& reason) {
+    Log::Warning(Concat("The save ", _file, " ", reason, ". Playing without saving."));
+    _file.clear();
+    _unsavable = true;
+    if (_lock >= 0) close(std::exchange(_lock, -1));
+}
+
+std::string Preferences::Peek(const std::string& file, const std::string& key) {
+    std::error_code error;
+    // Anything else could be a FIFO, and reading it would wait for ever.
+    if (!fs::is_regular_file(file, error)) return "";
+    sqlite3* database = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(ReadOnlyAddress(fs::absolute(file)).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+        const Statement row = Prepare(database, "SELECT value FROM preferences WHERE key = ?");
+        if (row) sqlite3_bind_text(row.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (row && sqlite3_step(row.get()) == SQLITE_ROW) value = ColumnText(row.get(), 0);
+    }
+    sqlite3_close(database);
+    return value;
 }
 
 void Preferences::Load() {
@@ -90,8 +124,7 @@ void Preferences::Load() {
     if (result == SQLITE_DONE) return;
     _values.clear();
     if (isCorrupt(result)) return MoveAside();
-    Log::Warning(Concat("The save ", _file, " cannot be read (", sqlite3_errstr(result), "). Playing without saving."));
-    _file.clear();
+    GiveUp(Concat("cannot be read (", sqlite3_errstr(result), ")"));
 }
 
 int Preferences::ReadAll(const std::string& address, int flags) {
@@ -126,13 +159,13 @@ void Preferences::MoveAside() {
     std::string aside = _file + ".corrupt";
     for (int number = 2; fs::exists(aside, error); ++number) aside = Concat(_file, ".corrupt", number);
     fs::rename(_file, aside, error);
-    if (error) {
-        Log::Warning(Concat("The save ", _file, " is corrupt and cannot be moved. Playing without saving."));
-        _file.clear();
-        return;
-    }
+    if (error) return GiveUp("is corrupt and cannot be moved");
     fs::rename(_file + "-wal", aside + "-wal", error);
     Log::Warning(Concat("The save was corrupt and has been moved to ", aside, ". Starting afresh."));
+    _movedAsideTo = aside;
+    // The lock went with the old file; the fresh save takes its own.
+    if (_lock >= 0) close(std::exchange(_lock, -1));
+    Lock();
 }
 
 void Preferences::Close() { sqlite3_close(std::exchange(_database, nullptr)); }
@@ -152,6 +185,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 void Preferences::Set(const std::string& key, Value value) {
     _values[key] = std::move(value);
     _unsaved.insert(key);
+    ++_changes;
 }
 
 void Preferences::SetDefault(const std::string& key, Value value) {

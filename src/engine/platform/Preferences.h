@@ -2,6 +2,7 @@
 
 struct sqlite3;
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -25,7 +26,8 @@ public:
 
     /// Keeps nothing beyond this run.
     Preferences() = default;
-    /// A corrupt file is moved aside. One that cannot be read is left alone, and this run goes unsaved.
+    /// A corrupt file is moved aside. One that cannot be read, or that is not a plain file, is left alone, and this run
+    /// goes unsaved. The file itself is locked, so a second copy is refused whatever path or link it comes by.
     explicit Preferences(std::string file);
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -44,8 +46,21 @@ public:
     /// Commits, and waits until the disk has it.
     void Flush();
 
+    /// Where a corrupt save was moved this run, or nothing.
+    const std::string& MovedAsideTo() const { return _movedAsideTo; }
+    /// True while what the player does is not being kept: the save cannot be used at all, or its last write failed.
+    bool IsLosingProgress() const { return _unsavable || _failing; }
+    /// Counts the values set so far this run, so that a watcher can tell when there is something new to lose.
+    std::uint64_t Changes() const { return _changes; }
+
+    /// One value of a save that another copy may have open, read without locking or changing anything, as of its last
+    /// checkpoint. Empty when there is none.
+    static std::string Peek(const std::string& file, const std::string& key);
+
 private:
     void Lock();
+    /// This run keeps nothing, for the reason given.
+    void GiveUp(const std::string& reason);
     void Load();
     int ReadAll(const std::string& address, int flags);
     void MoveAside();
@@ -56,6 +71,9 @@ private:
     sqlite3* _database = nullptr;
     int _lock = -1;
     bool _failing = false;
+    bool _unsavable = false;
+    std::string _movedAsideTo;
+    std::uint64_t _changes = 0;
     int _commitsToSkip = 0;
     std::map<std::string, Value> _values;
     std::set<std::string> _unsaved;

@@ -95,11 +95,14 @@ void Window::Close() {
     SDL_Quit();
 }
 
-void Window::Run(World& world) {
+void Window::Run(World& world, std::optional<double> seconds) {
     Speakers speakers(world.GetContent());
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
-    while (HandleEvents(world)) {
+    const Clock::time_point end =
+        seconds ? previous + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds))
+                : Clock::time_point::max();
+    while (Clock::now() < end && HandleEvents(world)) {
         const Clock::time_point now = Clock::now();
         world.Advance(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         speakers.Follow(world.GetAudio());

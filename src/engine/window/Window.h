@@ -27,8 +27,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     Screen& GetScreen() { return *_screen; }
-    /// Plays the world in real time until the window is closed or the process is told to end.
-    void Run(World& world);
+    /// Plays the world in real time until the window is closed, the process is told to end, or, when given, so many
+    /// seconds have passed.
+    void Run(World& world, std::optional<double> seconds = std::nullopt);
 
 private:
     struct Sizes {

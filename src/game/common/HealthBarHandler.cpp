@@ -76,7 +76,11 @@ void HealthBarHandler::WhenStarted() {
     _text->SetNumber(_healthHandler->GetMaxHealth());
     Listen(_healthHandler->OnDamage, &HealthBarHandler::DamageHandler);
     Listen(_healthHandler->OnHealthChanged, &HealthBarHandler::Refresh);
-    ListenOnce(_healthHandler->OnDeath, [this] { _animator->SetTrigger(_outTrigger); });
+    // A kill comes without a hit, and a wreck must not go on showing its last health.
+    ListenOnce(_healthHandler->OnDeath, [this] {
+        Refresh();
+        _animator->SetTrigger(_outTrigger);
+    });
     Listen(_healthHandler->OnRevive, [this] { _animator->SetTrigger(_reviveTrigger); });
 }
 

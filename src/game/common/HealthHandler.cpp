@@ -1,5 +1,7 @@
 #include "game/common/HealthHandler.h"
 
+#include "game/common/FightOutcome.h"
+
 namespace flushpoint {
 
 REGISTER_COMPONENT(HealthHandler);
@@ -10,6 +12,7 @@ void HealthHandler::Describe(Type<HealthHandler>& type) {
 }
 
 void HealthHandler::ApplyDamage(int damage) {
+    if (FightOutcome::IsDecided(*this)) return;
     const std::int64_t resisted = std::int64_t{DamageResistance / 100} * damage;
     _currentHealth = std::max(0, Saturate(std::int64_t{_currentHealth} - damage + resisted));
     if (_currentHealth == 0 && !_dead) {
@@ -20,6 +23,7 @@ void HealthHandler::ApplyDamage(int damage) {
 }
 
 void HealthHandler::Kill() {
+    if (FightOutcome::IsDecided(*this)) return;
     _currentHealth = 0;
     _dead = true;
     OnDeath.Raise();

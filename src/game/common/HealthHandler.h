@@ -5,6 +5,7 @@
 namespace flushpoint {
 
 /// The hit points of anything that can be hurt. It does not know who owns it; everything else listens to it.
+/// Once the scene's fight is decided (`FightOutcome`) hits and kills change nothing and raise nothing.
 class HealthHandler : public Component {
 public:
     static void Describe(Type<HealthHandler>& type);

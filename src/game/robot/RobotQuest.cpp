@@ -4,6 +4,7 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/ui/Label.h"
+#include "game/common/FightOutcome.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyController.h"
 #include "game/robot/player/RobotBehaviour.h"
 
@@ -63,10 +64,13 @@ void RobotQuest::ShowKills() { _questText->SetText(Concat(_killed, "/", _needToK
 void RobotQuest::Finish() {
     if (std::exchange(_finished, true)) return;
     RunDownTime();
-    if (!_robot->IsDead()) _ui[0]->SetActive(true);
+    if (!_robot->IsDead() && FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Won)) _ui[0]->SetActive(true);
 }
 
+// Only the first outcome shows. A won visit leaves the robot's health as it stands, so it cannot fall during the
+// slow-down and put the lose panel over the win panel.
 void RobotQuest::Lose() {
+    if (!FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Lost)) return;
     RunDownTime();
     _ui[1]->SetActive(true);
 }

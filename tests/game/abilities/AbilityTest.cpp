@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -396,6 +397,12 @@ TEST_F(HeroAbilities, TheDroneHoldsItsFireWhileTheCameraWomanBlocks) {
     Run(2);
     // Five hits in two seconds, one every 0.4 seconds and a frame, each a third of her ten.
     EXPECT_EQ(Hurt(), before + 5 * 3);
+
+    // A fallen heroine's drone fires no more.
+    Find<PlayerBehaviour>()->GetHealthHandler().Kill();
+    Step();
+    const LineRenderer& laser = *Find<LineRenderer>();
+    EXPECT_EQ(laser.points.at(0), laser.points.at(1));
 }
 
 TEST_F(HeroAbilities, TheNinjaDrawsHisBladesAndSheathesThemToWalk) {

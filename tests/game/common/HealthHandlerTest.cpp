@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/common/FightOutcome.h"
 #include "game/common/HealthHandler.h"
 #include "support/Sandbox.h"
 
@@ -95,6 +96,28 @@ TEST_F(Health, HealthStaysWithinTheIntegersAndAMaximumIsAtLeastOne) {
     EXPECT_TRUE(health->IsDead());
 }
 
+// The fight ends once, and what was hurt stays as it was until the next scene, which starts undecided.
+TEST_F(Health, OnceTheFightIsDecidedHitsAndKillsChangeNothingAndTheFirstVerdictHolds) {
+    FightOutcome& outcome = FightOutcome::Of(*health);
+    std::vector<FightOutcome::Verdict> verdicts;
+    outcome.OnDecided.Attach(&At("Thing"), [&](FightOutcome::Verdict verdict) { verdicts.push_back(verdict); });
+    health->ApplyDamage(30);
+    EXPECT_TRUE(outcome.Decide(FightOutcome::Verdict::Lost));
+    EXPECT_FALSE(outcome.Decide(FightOutcome::Verdict::Won));
+    health->ApplyDamage(30);
+    health->Kill();
+    EXPECT_EQ(health->GetHealth(), 70);
+    EXPECT_FALSE(health->IsDead());
+    EXPECT_EQ(heard, std::vector<std::string>{"damage 30"});
+    EXPECT_EQ(verdicts, std::vector{FightOutcome::Verdict::Lost});
+    EXPECT_EQ(FightOutcome::Of(*health).GetVerdict(), FightOutcome::Verdict::Lost);
+
+    Start(100);
+    EXPECT_FALSE(FightOutcome::IsDecided(*health));
+    health->Kill();
+    EXPECT_TRUE(health->IsDead());
+}
+
 TEST_F(Health, TheBarFollowsTheHealth) {
     EXPECT_EQ(TextAt("Thing/Bar/Number"), "100");
     health->ApplyDamage(25);
@@ -108,6 +131,8 @@ TEST_F(Health, TheBarFollowsTheHealth) {
 TEST_F(Health, TheBarFadesOutWithItsNumberOnTheFirstDeathAndComesBackOnRevive) {
     const auto shown = [&] { return Get<CanvasGroup>("Thing/Bar/Frame").opacity; };
     health->Kill();
+    EXPECT_EQ(TextAt("Thing/Bar/Number"), "0") << "a kill empties the bar as a hit would";
+    EXPECT_EQ(BarFill(), 0);
     Run(1);
     EXPECT_EQ(shown(), 0) << "a dead enemy's 0 must not hang in the air";
     health->Revive();

@@ -35,6 +35,21 @@ protected:
                          heroes + "]}\n");
         Get<ShopPanelHandler>("Group").Initialize(*SkinsHandler::Instance->GetSkin("MoxenNinja"));
     }
+    /// The shop open on its promo box, which knows these codes, written as the entries of a YAML list.
+    void PlayPromoBox(const std::string& codes) {
+        PlayWithServices(R"(
+  Home:
+    components: {Canvas: {}, CanvasGroup: {}}
+  Shop:
+    extends: shop/screen
+    components:
+      CanvasGroup: {opacity: 1, interactable: true, blocks: true}
+    parts:
+      Promo:
+        components:
+          PromocodeHandler: {_promocodes: [)" +
+                         codes + "]}\n");
+    }
     void TapTwice(std::string_view path) {
         ASSERT_TRUE(Tap(path)) << path;
         ASSERT_TRUE(Tap(path)) << path;
@@ -62,21 +77,20 @@ TEST_F(ShopPieces, AGroupIsPaidForOnceAndGrantsOnlyItsOwnList) {
     EXPECT_FALSE(Owns("MoxenNinja"));
 }
 
+TEST_F(ShopPieces, AHeroBoughtByNameIsPaidForOnce) {
+    Prefs().Set("PlayerWallet", 9000);
+    PlayWithServices("");
+    const int price = SkinsHandler::Instance->GetSkin("TvMan")->Price;
+    ASSERT_GT(price, 0);
+    SkinsHandler::Instance->BuySkin("TvMan");
+    SkinsHandler::Instance->BuySkin("TvMan");
+    EXPECT_TRUE(Owns("TvMan"));
+    EXPECT_EQ(Chips(), 9000 - price);
+}
+
 TEST_F(ShopPieces, ACodeForAnUnknownHeroGrantsNothingHoweverOftenItIsTyped) {
-    PlayWithServices(R"(
-  Home:
-    components: {Canvas: {}, CanvasGroup: {}}
-  Shop:
-    extends: shop/screen
-    components:
-      CanvasGroup: {opacity: 1, interactable: true, blocks: true}
-    parts:
-      Promo:
-        components:
-          PromocodeHandler:
-            _promocodes:
-              - {Key: GHOST, Description: promo.plunger, GiveChips: true, ChipsAmount: 500, OpenSkin: true, SkinId: Nobody}
-)");
+    PlayPromoBox(
+        "{Key: GHOST, Description: promo.plunger, GiveChips: true, ChipsAmount: 500, OpenSkin: true, SkinId: Nobody}");
     for (int attempt = 0; attempt < 2; ++attempt) {
         const ExpectedErrors unknown("Nobody");
         ASSERT_TRUE(Tap("Code"));
@@ -85,6 +99,27 @@ TEST_F(ShopPieces, ACodeForAnUnknownHeroGrantsNothingHoweverOftenItIsTyped) {
     }
     EXPECT_EQ(Chips(), 0);
     EXPECT_EQ(Prefs().GetInt("PromoKeyGHOST"), 0);
+}
+
+TEST_F(ShopPieces, ACodeMatchesInEitherLetterCaseInEveryShippedLanguage) {
+    PlayPromoBox(
+        "{Key: PLUNGER, Description: promo.plunger, GiveChips: true, ChipsAmount: 1},"
+        "{Key: ЁЛКА, Description: promo.plunger, GiveChips: true, ChipsAmount: 10},"
+        "{Key: NIÑO, Description: promo.plunger, GiveChips: true, ChipsAmount: 100},"
+        "{Key: ÇÁÉÍÓÚÜ, Description: promo.plunger, GiveChips: true, ChipsAmount: 1000}");
+    // A different letter is not a different case: Е is not Ё, and N is not Ñ.
+    for (const char* typed : {"еЛКА", "nino", "plunger", "ёлка", "Niño", "çáéíóúü"}) {
+        ASSERT_TRUE(Tap("Code"));
+        GetHands().Type(typed);
+        ASSERT_TRUE(Tap("Redeem"));
+        Step();
+        if (FindObject("PromoPopup")) {
+            GetHands().PressKey("Return");
+            Run(1);
+        }
+    }
+    EXPECT_EQ(Chips(), 1111);
+    EXPECT_EQ(Prefs().GetInt("PromoKeyЁЛКА"), 1);
 }
 
 TEST_F(ShopPieces, ABossPaysOnePumpkinHoweverOftenItDies) {

@@ -296,6 +296,36 @@ TEST_F(CarLevel, TheDispatcherGrumblesAtHitsOnTheRoadButNotInAFight) {
     EXPECT_FALSE(lineAfterAHit());
 }
 
+// Once the car is wrecked the level is over: the dispatcher says nothing more of the monsters round the wreck, nor a
+// roadside box of a wreck thrown into it.
+TEST_F(CarLevel, NothingMoreIsSaidOverTheWreck) {
+    const auto spoken = [&](bool wrecked, const std::function<void()>& then) {
+        // Another car level takes the checkpoint that an earlier wreck left, so that this one starts at the start.
+        Load("Car2");
+        Load("Car1");
+        // Long enough for the opening line and the pause after it.
+        Run(9);
+        EXPECT_FALSE(Find<SubtitleVisual>());
+        if (wrecked) Car().GetHealthHandler().Kill();
+        then();
+        bool said = false;
+        afterFrame = [&](double) { said = said || Find<SubtitleVisual>(); };
+        Run(10);
+        afterFrame = {};
+        return said;
+    };
+    const std::function<void()> monstersNear = [&] { At("Pack1").SetPosition(Car().Position() + Vec3(0, 0, 6)); };
+    // The car's own mover would take it straight back to the road.
+    const std::function<void()> intoTheBlockpostsBox = [&] {
+        Car().Self().Get<NavMeshAgent>()->SetEnabled(false);
+        Car().Self().SetPosition(At("Voices/Blockpost").Position());
+    };
+    for (const auto& then : {monstersNear, intoTheBlockpostsBox}) {
+        EXPECT_TRUE(spoken(false, then));
+        EXPECT_FALSE(spoken(true, then));
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint

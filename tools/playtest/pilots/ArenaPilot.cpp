@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Interface.h"
@@ -57,7 +58,10 @@ class ArenaPilot : public Pilot {
 
     void Act(World& world, Hands& hands) override {
         if (!_place) _place = world.FindObject("Place");
+        if (!_countdown) _countdown = world.FindObject("Countdown");
         GatherDangers(world);
+        WatchBoss(world);
+        WatchTarget(world);
         const Vec3 here = _hero->Position();
         const float speed = _hero->GetBossFightMovementHandler().Speed() * Time::kPhysicsStep;
 
@@ -80,17 +84,47 @@ class ArenaPilot : public Pilot {
 
     /// A boss that cannot be hurt is only to be outlasted; the saw has to be caught while it rests.
     bool WantsToStrike() const {
-        if (!_boss->Damageable) return false;
-        if (const auto* saw = dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get()); saw && !saw->GetOnCooldown())
-            return false;
+        if (!CanBeHurt()) return false;
+        if (IsSaw() && !_sawRests) return false;
         return Distance(Flat(_hero->Position()), Flat(TargetPosition())) < Reach() - kCloseIn;
+    }
+
+    bool IsSaw() const { return dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get()) != nullptr; }
+
+    bool CanBeHurt() const { return _canBeHurt; }
+
+    /// A person knows a boss that is only to be outlasted by the countdown over the arena, and sees the saw rest by
+    /// the smoke from its exhaust.
+    void WatchBoss(World& world) {
+        Eyes& eyes = GetEyes();
+        _canBeHurt = eyes.IsPerson() ? !eyes.Notices(world, _countdown.Get(), _countdown && _countdown->IsActive())
+                                     : _boss->Damageable;
+        const auto* saw = dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get());
+        if (!saw) return;
+        if (!GetEyes().IsPerson()) {
+            _sawRests = saw->GetOnCooldown();
+            return;
+        }
+        if (!_smoke) _smoke = _boss->Self().Find("Smoke");
+        const Ref<ParticleSystem> puffs = _smoke ? _smoke->Get<ParticleSystem>() : nullptr;
+        _sawRests =
+            puffs && GetEyes().Notices(world, puffs.Get(), puffs->IsPlaying() && GetEyes().Sees(world, *_smoke));
     }
 
     /// While the boss has summons the hero hits only the nearest of them, and only from half as far.
     Ref<EnemyCombatHandler> NearestSummon() const { return Nearest(_boss->GetSummons(), _hero->Position()); }
-    Vec3 TargetPosition() const {
+    /// Where the target was seen last.
+    Vec3 TargetPosition() const { return _target; }
+
+    /// The target is where the eyes last saw it, a reaction time ago; until then, where it stands.
+    void WatchTarget(World& world) {
         const Ref<EnemyCombatHandler> summon = NearestSummon();
-        return summon ? summon->Position() : _boss->Position();
+        const Object& target = summon ? summon->Self() : _boss->Self();
+        if (std::exchange(_targetKnown, true) == false) _target = target.Position();
+        const bool seen = GetEyes().Sees(world, target, 1);
+        const auto where =
+            GetEyes().Recalls(world, {&target, 0}, seen ? std::optional(target.Position()) : std::nullopt);
+        if (where) _target = *where;
     }
     float Reach() const {
         const float reach = _hero->GetBossCombatHandler().GetDistanceToAttack();
@@ -113,9 +147,8 @@ class ArenaPilot : public Pilot {
     }
 
     float PreferredDistance() const {
-        const bool closesIn = _boss->Damageable && !dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get());
-        const auto* saw = dynamic_cast<const GrobbelSawCombatHandler*>(_boss.Get());
-        if (closesIn || (saw && saw->GetOnCooldown())) return std::max(Reach() - 1, 0.0f);
+        const bool closesIn = CanBeHurt() && !IsSaw();
+        if (closesIn || (IsSaw() && _sawRests)) return std::max(Reach() - 1, 0.0f);
         return kKeepAway;
     }
 
@@ -144,8 +177,9 @@ class ArenaPilot : public Pilot {
         const double now = world.GetTime().game;
         std::erase_if(_remembered, [now](const auto& entry) { return entry.second.forgetAt < now; });
         for (const MeshRenderer* shape : world.FindAll<MeshRenderer>()) {
-            if (IsMarked(shape->Self()))
-                _remembered[shape] = {.box = shape->ShapeMatrix(), .forgetAt = now + kMemorySeconds};
+            if (!IsMarked(shape->Self())) continue;
+            const Danger danger{.box = shape->ShapeMatrix(), .forgetAt = now + kMemorySeconds};
+            if (const auto seen = Recalls(world, {shape, 0}, danger)) _remembered[shape] = *seen;
         }
         _dangers.clear();
         for (const auto& [source, danger] : _remembered) _dangers.push_back(danger);
@@ -153,12 +187,35 @@ class ArenaPilot : public Pilot {
             if (!line->IsEnabled() || !IsMarked(line->Self())) continue;
             const auto place = [line](Vec3 point) { return line->local ? line->Self().TransformPoint(point) : point; };
             for (std::size_t index = 1; index < line->points.size(); ++index) {
-                _dangers.push_back({.isLine = true,
+                const Danger danger{.isLine = true,
                                     .from = place(line->points[index - 1]),
                                     .to = place(line->points[index]),
-                                    .halfWidth = line->width / 2});
+                                    .halfWidth = line->width / 2};
+                // A line's points may move from frame to frame, so each band goes by the line and its place in it.
+                if (const auto seen = Recalls(world, {line, index}, danger)) _dangers.push_back(*seen);
             }
         }
+    }
+
+    /// A danger is seen where its middle, or its part nearest the hero, is in sight; a person acts on where it was a
+    /// reaction time ago, and does not yet know of one that has just shown.
+    std::optional<Danger> Recalls(World& world, Eyes::Key source, const Danger& danger) {
+        Eyes& eyes = GetEyes();
+        if (!eyes.IsPerson()) return danger;
+        const Vec3 middle = danger.isLine ? (danger.from + danger.to) * 0.5f : Vec3(danger.box[3]);
+        const Vec3 nearest = NearestPoint(danger, _hero->Position());
+        const bool seen = eyes.Sees(world, middle + kUp * 0.1f) || eyes.Sees(world, nearest);
+        return eyes.Recalls(world, source, seen ? std::optional(danger) : std::nullopt);
+    }
+
+    static Vec3 NearestPoint(const Danger& danger, Vec3 spot) {
+        if (danger.isLine) {
+            const Vec3 along = danger.to - danger.from;
+            const float length = glm::dot(along, along);
+            return danger.from + along * (length > 0 ? Clamp01(glm::dot(spot - danger.from, along) / length) : 0);
+        }
+        const Vec3 local = Vec3(glm::inverse(danger.box) * Vec4(spot, 1));
+        return Vec3(danger.box * Vec4(glm::clamp(local, Vec3(-0.5f), Vec3(0.5f)), 1)) + kUp * 0.1f;
     }
 
     static bool IsMarked(const Object& object) {
@@ -175,10 +232,13 @@ class ArenaPilot : public Pilot {
             if (std::exchange(_holding, false)) hands.Up(kFinger, _lastPixel);
             return;
         }
-        const Vec3 local = glm::inverse(_hero->Rotation()) * *heading;
+        // A person's thumb is a few degrees off where they mean it to go.
+        const Vec3 meant = glm::angleAxis(glm::radians(GetEyes().AimError(world)), kUp) * *heading;
+        const Vec3 local = glm::inverse(_hero->Rotation()) * meant;
         const float pixels = world.GetDisplay().size.y / 720 * 90;
         const Vec2 pixel = *middle + Vec2(local.x, local.z) * pixels;
-        if (!std::exchange(_holding, true)) hands.Down(kFinger, *middle);
+        // A person's thumb may not be ready to come down yet.
+        if (!_holding && !(_holding = hands.Down(kFinger, *middle))) return;
         hands.Move(kFinger, pixel);
         _lastPixel = pixel;
     }
@@ -187,6 +247,12 @@ class ArenaPilot : public Pilot {
     Ref<BossCombatHandler> _boss;
     Ref<Joystick> _joystick;
     Ref<Object> _place;
+    Ref<Object> _countdown;
+    Ref<Object> _smoke;
+    bool _sawRests = false;
+    bool _canBeHurt = false;
+    Vec3 _target{0};
+    bool _targetKnown = false;
     std::vector<Danger> _dangers;
     /// The shapes by where they were, which is all that is needed of one that has gone.
     std::map<const void*, Danger> _remembered;

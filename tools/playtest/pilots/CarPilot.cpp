@@ -18,6 +18,8 @@ class CarPilot : public Pilot {
     static constexpr float kPixelsPerDegree = 3;
     static constexpr float kLongestStroke = 45;
     static constexpr float kSightRange = 60;
+    /// Some six pixels at the car camera's field of view.
+    static constexpr float kAimErrorDegrees = 0.5f;
 
     bool Applies(World& world) override {
         if (!_car) _car = world.Find<CarAgentHandler>();
@@ -27,13 +29,15 @@ class CarPilot : public Pilot {
     void Act(World& world, Hands& hands) override {
         if (!_lead) _lead = world.Top().Find("Gun/Lead");
         if (!_lead || _car->GetHealthHandler().IsDead()) return hands.Up(kAimFinger, _finger);
-        const Ref<HealthHandler> target = ChooseTarget(world);
+        const std::optional<Vec3> target = ChooseTarget(world);
         if (!target) return;
-        const Vec3 way = Normalized(AimPoint(*target) - _lead->Position());
+        const Vec3 way = Normalized(*target - _lead->Position());
         const float yaw = glm::degrees(std::atan2(way.x, way.z));
         const float pitch = -glm::degrees(std::asin(std::clamp(way.y, -1.0f, 1.0f)));
         const Vec3 aim = EulerAngles(_lead->Rotation());
-        const Vec2 error(Wrap(yaw - aim.y), aim.x - pitch);
+        // A person's aim wavers by a few pixels about the target.
+        const float waver = GetEyes().AimError(world, kAimErrorDegrees);
+        const Vec2 error(Wrap(yaw + waver - aim.y), aim.x - pitch + waver * 0.5f);
         if (std::abs(error.x) < 0.5f && std::abs(error.y) < 0.5f) return;
         Drag(world, hands, glm::clamp(error * kPixelsPerDegree, -kLongestStroke, kLongestStroke));
     }
@@ -44,22 +48,26 @@ class CarPilot : public Pilot {
         return std::nullopt;
     }
 
-    /// The boss of the blockpost while the car fights, else the nearest live thing on the target layers ahead.
-    Ref<HealthHandler> ChooseTarget(World& world) const {
+    /// Where the boss of the blockpost was seen while the car fights, else the nearest live thing on the target
+    /// layers ahead.
+    std::optional<Vec3> ChooseTarget(World& world) {
         const LayerMask bosses = world.GetContent().Layer("Boss");
         LayerMask targets = world.GetContent().Layer("Enemy");
         targets.bits |= world.GetContent().Layer("Obstacle").bits;
         if (_car->IsInFightMode()) targets = bosses;
         const Vec3 from = _lead->Position();
-        Ref<HealthHandler> best;
+        std::optional<Vec3> best;
         float nearest = kSightRange;
         for (HealthHandler* health : world.FindAll<HealthHandler>()) {
-            if (health->IsDead() || !targets.Has(health->Self().Layer()) || IsShut(*health)) continue;
-            const Vec3 way = AimPoint(*health) - from;
-            const float distance = glm::length(way);
-            if (distance >= nearest || IsHidden(world, from, way)) continue;
-            nearest = distance;
-            best = *health;
+            if (health->IsDead() || !targets.Has(health->Self().Layer()) || IsShut(world, *health)) continue;
+            const Vec3 point = AimPoint(*health);
+            const bool seen = !IsHidden(world, from, point - from) && GetEyes().Sees(world, point);
+            // A person aims where the target was a reaction time ago.
+            const std::optional<Vec3> where =
+                GetEyes().Recalls(world, {health, 0}, seen ? std::optional(point) : std::nullopt);
+            if (!where || glm::length(*where - from) >= nearest) continue;
+            nearest = glm::length(*where - from);
+            best = where;
         }
         return best;
     }
@@ -70,8 +78,13 @@ class CarPilot : public Pilot {
             .has_value();
     }
 
-    /// A weak spot that is not yet open cannot be hit, so a player leaves it be.
-    static bool IsShut(const HealthHandler& health) {
+    /// A weak spot that is not yet open cannot be hit, so a player leaves it be. A person knows an open one by its
+    /// shine.
+    bool IsShut(World& world, const HealthHandler& health) const {
+        if (GetEyes().IsPerson()) {
+            const Ref<Object> shine = health.Self().Find("Shine");
+            return shine && !GetEyes().Notices(world, shine.Get(), shine->IsActive());
+        }
         const Ref<Collider> body = health.Self().Get<Collider>();
         return body && !body->IsEnabled();
     }
@@ -94,8 +107,7 @@ class CarPilot : public Pilot {
         const Vec2 screen = world.GetDisplay().size;
         if (!_down) {
             _finger = screen * 0.5f;
-            hands.Down(kAimFinger, _finger);
-            _down = true;
+            _down = hands.Down(kAimFinger, _finger);
             return;
         }
         const Vec2 next = _finger + stroke;

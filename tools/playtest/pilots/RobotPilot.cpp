@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/effects/Camera.h"
 #include "game/common/Targets.h"
 #include "game/robot/enemies/OpenWorldRobotAI.h"
@@ -27,19 +29,29 @@ class RobotPilot : public Pilot {
 
     void Act(World& world, Hands& hands) override {
         WorkJetpack(hands);
-        const Ref<OpenWorldRobotAI> enemy = Nearest(world.FindAll<OpenWorldRobotAI>(), _robot->Position(), Tie::First,
-                                                    std::mem_fn(&OpenWorldRobotAI::HasHealthLeft));
-        const Vec3 way = enemy ? Flat(enemy->Position() - _robot->Position()) : kZero;
+        // Only the monsters in sight count, where they were a reaction time ago; a person looks round for the others.
+        std::vector<OpenWorldRobotAI*> seen;
+        std::map<const OpenWorldRobotAI*, Vec3> seenAt;
+        for (OpenWorldRobotAI* monster : world.FindAll<OpenWorldRobotAI>()) {
+            const bool shows = GetEyes().Sees(world, monster->Self(), 2);
+            const auto where =
+                GetEyes().Recalls(world, {monster, 0}, shows ? std::optional(monster->Position()) : std::nullopt);
+            if (!where) continue;
+            seen.push_back(monster);
+            seenAt[monster] = *where;
+        }
+        const Ref<OpenWorldRobotAI> enemy =
+            Nearest(seen, _robot->Position(), Tie::First, std::mem_fn(&OpenWorldRobotAI::HasHealthLeft));
+        Vec3 way = enemy ? Flat(seenAt[enemy.Get()] - _robot->Position()) : kZero;
         // Kicks that have hurt nobody for a while mean that the robot has to go and find its fight: its monsters keep
         // to their own streets, or it stands on a roof above them.
         int health = 0;
-        for (const OpenWorldRobotAI* monster : world.FindAll<OpenWorldRobotAI>()) {
-            health += monster->GetHealthHandler()->GetHealth();
-        }
+        for (const OpenWorldRobotAI* monster : seen) health += monster->GetHealthHandler()->GetHealth();
         _calm = health == std::exchange(_health, health) ? _calm + world.GetTime().delta : 0;
         const bool fetching = enemy && _calm > kLongestCalm;
         hands.HoldKey("W", fetching || (glm::length(way) > kKickingRange && glm::length(way) < kChargingRange));
-        if (enemy) Swipe(world, hands, way);
+        if (!enemy && GetEyes().IsPerson()) way = LookingRound(world);
+        if (glm::length(way) > 0) Swipe(world, hands, way);
     }
 
     std::optional<Outcome> Result(World& world) override {
@@ -51,6 +63,12 @@ class RobotPilot : public Pilot {
         return std::nullopt;
     }
 
+    /// With nothing in sight, a quarter turn to the right of where the camera looks.
+    static Vec3 LookingRound(World& world) {
+        const Quat view = Camera::Main(world)->Self().Parent()->Rotation();
+        return Flat(view * kRight);
+    }
+
     /// Each swipe takes three frames: down, across, up.
     void Swipe(World& world, Hands& hands, Vec3 way) {
         const Vec2 start = world.GetDisplay().size * Vec2(0.7f, 0.6f);
@@ -58,7 +76,7 @@ class RobotPilot : public Pilot {
         const float degrees = EulerAngles(glm::inverse(YawRotation(view * kForward)) * YawRotation(way)).y;
         const Vec2 end = start + Vec2(std::clamp(degrees * 2, -60.0f, 60.0f), 0);
         if (_swipeFrame == 0 && std::abs(degrees) < 8) return;
-        if (_swipeFrame == 0) hands.Down(kLookFinger, start);
+        if (_swipeFrame == 0 && !hands.Down(kLookFinger, start)) return;
         if (_swipeFrame == 1) hands.Move(kLookFinger, end);
         if (_swipeFrame == 2) hands.Up(kLookFinger, end);
         _swipeFrame = (_swipeFrame + 1) % 3;

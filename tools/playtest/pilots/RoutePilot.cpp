@@ -23,13 +23,17 @@ class RoutePilot : public Pilot {
 
     void Act(World& world, Hands& hands) override {
         const float delta = world.GetTime().delta;
-        const bool fighting = _hero->GetCombatHandler().InCombatState();
+        // The fight is seen by the enemy that the hero faces.
+        const bool fighting = GetEyes().Notices(world, _hero->GetCombatHandler().GetCurrentEnemy().Get(),
+                                                _hero->GetCombatHandler().InCombatState());
         const bool blocks = fighting && _blockedFor < kLongestBlock && SeesWarning(world);
         hands.HoldKey("K", blocks);
         if (blocks) _blockedFor += delta;
+        const Ref<TempInputCanvas> claw = world.Find<TempInputCanvas>();
+        const bool clawed = GetEyes().Notices(world, claw.Get(), static_cast<bool>(claw));
         if (!_taps.Tick(delta, kSecondsBetweenTaps)) return;
 
-        if (world.Find<TempInputCanvas>()) {
+        if (clawed) {
             hands.TapAt(world.GetDisplay().size / 2.0f);
         } else if (fighting && !blocks) {
             hands.Tap("Attack");
@@ -43,11 +47,15 @@ class RoutePilot : public Pilot {
         return std::nullopt;
     }
 
+    /// Every warning is looked at, so that each is noticed in its own time.
     bool SeesWarning(World& world) const {
-        return std::ranges::any_of(world.FindAll<EnemyCombatHandler>(), [this](const EnemyCombatHandler* enemy) {
+        bool sees = false;
+        for (const EnemyCombatHandler* enemy : world.FindAll<EnemyCombatHandler>()) {
             const Ref<Object> warning = enemy->Self().Find("Warning");
-            return warning && warning->IsActive() && Distance(enemy->Position(), _hero->Position()) < kThreatRange;
-        });
+            if (!warning || Distance(enemy->Position(), _hero->Position()) >= kThreatRange) continue;
+            sees = GetEyes().Notices(world, *warning) || sees;
+        }
+        return sees;
     }
 
     Ref<PlayerBehaviour> _hero;

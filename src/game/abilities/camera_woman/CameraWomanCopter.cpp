@@ -2,13 +2,15 @@
 
 #include "engine/effects/LineRenderer.h"
 #include "game/abilities/Aim.h"
+#include "game/common/FightOutcome.h"
 #include "game/common/PeriodicTimer.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/services/progression/PlayerStatsHandler.h"
 
 namespace flushpoint {
 
-/// A drone that burns whatever comes near with a share of the hero's damage. It holds its fire while she blocks.
+/// A drone that burns whatever comes near with a share of the hero's damage. It holds its fire while she blocks, and
+/// for good once the fight is decided.
 class CameraWomanCopter : public Component {
 public:
     static void Describe(Type<CameraWomanCopter>& type) {
@@ -40,7 +42,7 @@ private:
     }
 
     Ref<HealthHandler> FindTarget() const {
-        if (!_combatHandler || _combatHandler->IsDefending()) return {};
+        if (!_combatHandler || _combatHandler->IsDefending() || FightOutcome::IsDecided(*this)) return {};
         const auto found = OwnersOf<HealthHandler>(GetPhysics().OverlapSphere(Position(), _radius, _targetLayer));
         return found.empty() ? nullptr : found.front();
     }

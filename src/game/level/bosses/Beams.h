@@ -6,7 +6,9 @@
 
 namespace flushpoint {
 
-/// The first thing on the layers that an endless ray from one point through another meets.
+/// The first thing on the layers that an endless ray from one point through another meets: the nearest, since a beam
+/// stops at what is in its way. Taking whichever hit a physics query happens to list first would let a beam land on a
+/// far wall behind the floor, or on the floor behind the hero.
 inline std::optional<RayHit> CastBeam(Physics& physics, Vec3 from, Vec3 through, LayerMask layers) {
     return physics.Raycast(from, Normalized(through - from), std::numeric_limits<float>::infinity(), layers);
 }

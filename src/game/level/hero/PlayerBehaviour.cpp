@@ -1,5 +1,6 @@
 #include "game/level/hero/PlayerBehaviour.h"
 
+#include "game/common/FightOutcome.h"
 #include "game/level/hero/PlayerBossCombatHandler.h"
 #include "game/level/hero/PlayerBossFightMovementHandler.h"
 #include "game/level/hero/PlayerCombatHandler.h"
@@ -41,6 +42,7 @@ void PlayerBehaviour::WhenStarted() {
     _backgroundSoundId = SoundService::PlaySound(_backgroundSound, true);
     _stateMachine.ChangeTo<PlayerMovementState>();
     _movementHandler->OnPointReached.AttachOnce(this, &PlayerBehaviour::RouteEndHandler);
+    Listen(_healthHandler->OnDeath, [this] { FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Lost); });
 }
 
 void PlayerBehaviour::StopBackgroundSound() {
@@ -52,7 +54,9 @@ void PlayerBehaviour::HandleDamage(int damage) {
     _healthHandler->ApplyDamage(damage);
 }
 
+// A hero who has died before the end point is reached (carried there, say) has lost all the same.
 void PlayerBehaviour::RouteEndHandler() {
+    if (!FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Won)) return;
     OnWin.Raise();
     PlayerWallet::Instance->Add(kChipsForLevel);
     PlayerStatsHandler::Instance->UpgradeLevel();

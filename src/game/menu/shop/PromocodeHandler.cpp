@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <cctype>
 
 #include "engine/platform/Preferences.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/Utf8.h"
 #include "game/menu/shop/PromocodeCanvasHandler.h"
 #include "game/menu/shop/ShopUiHandler.h"
 #include "game/services/progression/PlayerWallet.h"
@@ -20,11 +20,8 @@ struct Promocode {
         type.Field("ChipsAmount", &Promocode::ChipsAmount);
     }
 
-    /// Latin letters match in either case.
-    bool Matches(const std::string& typed) const {
-        const auto upper = [](unsigned char letter) { return std::toupper(letter); };
-        return std::ranges::equal(Key, typed, {}, upper, upper);
-    }
+    /// Letters match in either case, in every alphabet the game speaks.
+    bool Matches(const std::string& typed) const { return EqualIgnoringCase(Key, typed); }
 
     std::string Key;
     LocalizedText Description;

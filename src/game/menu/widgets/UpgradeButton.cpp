@@ -1,5 +1,7 @@
 #include "game/menu/widgets/UpgradeButton.h"
 
+#include <limits>
+
 #include "game/services/progression/PlayerWallet.h"
 #include "game/services/sound/SoundService.h"
 
@@ -18,7 +20,9 @@ void UpgradeButton::Describe(Type<UpgradeButton>& type) {
 }
 
 void UpgradeButton::Buy() {
-    if (PlayerWallet::Instance->MakePurchase(_priceForUpgrade)) {
+    // A level stored at the top of its range cannot rise, and a purchase that delivers nothing takes nothing.
+    const bool canRise = Level(*PlayerStatsHandler::Instance) < std::numeric_limits<int>::max();
+    if (canRise && PlayerWallet::Instance->MakePurchase(_priceForUpgrade)) {
         const Ref<Object> effect = Instantiate(_effectPrefab, Self());
         effect->SetLocalScale(effect->LocalScale() * _scale);
         effect->SetPosition(effect->Position() + kForward * _zOffset);

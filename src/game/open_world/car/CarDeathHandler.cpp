@@ -1,4 +1,5 @@
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/common/FightOutcome.h"
 #include "game/common/HealthHandler.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/open_world/car/CarCheckpointRespawner.h"
@@ -32,6 +33,7 @@ private:
     void WhenStarted() override { Listen(_healthHandler->OnDeath, &CarDeathHandler::DeathHandler); }
 
     void DeathHandler() {
+        FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Lost);
         SoundService::PlaySound(_deathSound);
         if (CarCheckpointRespawner::Instance) CarCheckpointRespawner::Instance->Respawn();
         _camera->SetParent({});

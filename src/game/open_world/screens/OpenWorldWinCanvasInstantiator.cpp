@@ -1,3 +1,4 @@
+#include "game/common/FightOutcome.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/services/garage/GarageLevelsHandler.h"
 
@@ -16,6 +17,7 @@ private:
     void WhenStarted() override { ListenOnce(_agent->OnRouteBackCompleted, &OpenWorldWinCanvasInstantiator::Spawn); }
 
     void Spawn() {
+        if (!FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Won)) return;
         Instantiate(_winCanvasPrefab);
         if (GarageLevelsHandler::Instance) GarageLevelsHandler::Instance->HandleLevelPassed();
     }

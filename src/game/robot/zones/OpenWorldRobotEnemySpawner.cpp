@@ -38,6 +38,9 @@ void OpenWorldRobotEnemySpawner::StartWaves() {
     WavesStart.Raise();
 }
 
+// One countdown at a time: the robot can leave the zone twice without coming back in (a jump out over the force field
+// while another of its colliders is still inside), and a second countdown would tick the shared seconds twice as fast,
+// finish the zone twice, and outlive the one that a return stops.
 void OpenWorldRobotEnemySpawner::OnZoneExited() {
     if (!_isFighting || _countdown.IsRunning()) return;
     _spawnerUI->ActivateTimeToReturn(true);
@@ -93,6 +96,8 @@ void OpenWorldRobotEnemySpawner::NextWave() {
     WaveNext.Raise();
 }
 
+// A boss killed while the robot is out of the zone captures it, and the countdown stops with it: left running, it would
+// show its seconds to return over a captured zone and then end that zone's fight a second time, uncaptured.
 void OpenWorldRobotEnemySpawner::BossDead() {
     CancelCountdown();
     Finish(true);

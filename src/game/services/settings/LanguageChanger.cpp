@@ -12,8 +12,12 @@ private:
     void SwitchNext() {
         Localization& localization = GetWorld().GetLocalization();
         const std::vector<std::string>& languages = localization.Languages();
-        const std::size_t current = std::ranges::find(languages, localization.Language()) - languages.begin();
-        localization.SetLanguage(languages[(current + 1) % languages.size()]);
+        if (languages.empty()) return;
+        // After the last, and from a language that is not in the list, it starts again at the first.
+        const auto current = std::ranges::find(languages, localization.Language());
+        const auto next =
+            current == languages.end() || current + 1 == languages.end() ? languages.begin() : current + 1;
+        localization.SetLanguage(*next);
     }
 };
 

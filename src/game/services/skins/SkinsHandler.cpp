@@ -38,6 +38,8 @@ const PlayerSkin& SkinsHandler::Require(const std::string& name) const {
 
 void SkinsHandler::BuySkin(const std::string& name) {
     const PlayerSkin& skin = Require(name);
+    // A hero already owned cannot be delivered again, so it takes nothing.
+    if (skin.Bought(GetPreferences())) return;
     if (PlayerWallet::Instance->MakePurchase(skin.Price)) skin.BuySkin(GetPreferences());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Layout.h"
 #include "game/level/bosses/BossTimerHandler.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
 #include "support/BossArena.h"
@@ -66,6 +67,24 @@ TEST_P(BeatenBoss, LiesStillBehindTheWinScreen) {
 INSTANTIATE_TEST_SUITE_P(Bosses, BeatenBoss,
                          testing::Values("BossSaw", "BossRocket", "BossBathtub", "BossGMan", "BossGlitch",
                                          "BossScientist", "BossSkull", "BossTer"));
+
+// The arena hides the hero's buttons for its joystick; its end shows the end screen's buttons and no others.
+TEST(ArenaEnd, EitherEndScreenShowsNoneOfTheFightsButtons) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        BossArena arena("BossSaw");
+        arena.Prefs().Set("EquippedSkin", "Moxen");
+        arena.Load("BossSaw");
+        ASSERT_TRUE(arena.RunUntilFight());
+        (won ? arena.Boss()->GetHealthHandler() : arena.Hero().GetHealthHandler()).Kill();
+        ASSERT_TRUE(arena.RunUntil([&] { return arena.GetHands().CanReach("Menu"); }, 5));
+        // The screen lets no touch through, so what is beneath it counts as seen if it is drawn at all.
+        for (const Placement& shown : LayOut(arena.GetWorld(), false)) {
+            for (const std::string_view button : {"Attack", "Block", "FirstAbility", "SecondAbility", "Joystick"})
+                EXPECT_FALSE(shown.object->Name() == button && shown.opacity > 0) << button;
+        }
+    }
+}
 
 /// What shows that each boss is in the middle of an attack.
 struct MidAttack {

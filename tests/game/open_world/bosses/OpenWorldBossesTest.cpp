@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/physics/Collider.h"
+#include "game/common/FightOutcome.h"
 #include "game/open_world/bosses/BossFightHandler.h"
 #include "game/open_world/bosses/skull/GrobbelSkullPoisonArea.h"
 #include "game/open_world/car/CarAgentHandler.h"
@@ -46,6 +48,10 @@ protected:
     void PlayRoad(const std::string& more) { Play(Concat(kRoad, more)); }
     CarAgentHandler& Car() { return Get<CarAgentHandler>("Car"); }
     HealthHandler& CarHealth() { return Get<HealthHandler>("Car"); }
+    bool BeamsShown() {
+        return std::ranges::any_of(GetWorld().FindAll<LineRenderer>(),
+                                   [](const LineRenderer* line) { return line->IsLive(); });
+    }
     /// Hands the car to the boss, as its blockpost does.
     BossFightHandler& Fight(std::string_view path) {
         BossFightHandler& boss = Get<BossFightHandler>(path);
@@ -156,6 +162,35 @@ TEST_F(OpenWorldBosses, TheSuperBossOpensItsWeakSpotsAndADeadPartNeverKillsTheCa
         Run(3);
     }
     EXPECT_FALSE(CarHealth().IsDead());
+}
+
+// Its blast ends the car in a flash of its beams, which go out with the flash and leave the wreck alone.
+TEST_F(OpenWorldBosses, TheSuperBossBlastsACarThatComesToItsLastBoxAndItsBeamsGoOut) {
+    PlayRoad("  Last: {extends: open_world/bosses/super_third, position: [-12, 0, 130], rotation: [0, 180, 0]}");
+    for (const float z : {90.0f, 104.0f}) {
+        At("Car").SetPosition({0, 0, z});
+        ASSERT_TRUE(RunUntil([&] { return BeamsShown(); }, 4));
+        ASSERT_TRUE(RunUntil([&] { return !BeamsShown(); }, 4));
+    }
+    At("Car").SetPosition({0, 0, 118});
+    ASSERT_TRUE(RunUntil([&] { return CarHealth().IsDead(); }, 4));
+    EXPECT_TRUE(BeamsShown());
+    Run(1);
+    EXPECT_FALSE(BeamsShown());
+    Run(5);
+    EXPECT_FALSE(BeamsShown());
+}
+
+// Its first appearance sweeps its beams after the car for as long as the level lasts, and not over its end.
+TEST_F(OpenWorldBosses, TheWatchersBeamsFollowTheCarUntilTheLevelIsDecided) {
+    PlayRoad("  Watcher: {extends: open_world/bosses/super_first, position: [30, 0, 6]}");
+    Car().OnRobotPartPickedUp.Raise();
+    ASSERT_TRUE(RunUntil([&] { return BeamsShown(); }, 6));
+    FightOutcome::Of(Car()).Decide(FightOutcome::Verdict::Lost);
+    Step();
+    EXPECT_FALSE(BeamsShown());
+    Run(5);
+    EXPECT_FALSE(BeamsShown());
 }
 
 TEST_F(OpenWorldBosses, TheLurkerCrushesACarThatDrivesIntoItsBoxOnce) {

@@ -11,6 +11,7 @@
 #include "game/services/voice/VoiceActPlayer.h"
 #include "support/FakeAdverts.h"
 #include "support/RouteLevel.h"
+#include "support/ScratchFolder.h"
 
 namespace flushpoint {
 
@@ -68,6 +69,42 @@ TEST_F(Settings, TheOfflineOverlayComesAndGoesWithTheNetwork) {
     online = true;
     ASSERT_TRUE(RunUntil([&] { return !overlayShown(); }, 2.5f));
     EXPECT_TRUE(GetHands().CanReach("Home/Play"));
+}
+
+TEST(SaveNotice, TheWindowSaysWhenTheSaveWasSetAsideAndWhenWhatIsNewCannotBeKept) {
+    const ScratchFolder folder;
+    folder.Write("corrupt.db", "not a database at all");
+    folder.Write("blocker", "a file where a folder should be");
+    const struct {
+        const char* save;
+        bool movedAside;
+        bool unkept;
+    } cases[] = {{"sound.db", false, false}, {"corrupt.db", true, false}, {"blocker/save.db", false, true}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.save);
+        HeadlessGame game({.prefs = {{"FirstBoot", 1}}, .saveFile = folder.Path(row.save)});
+        const auto shown = [&](const char* banner) {
+            return game.GetWorld().FindObject(banner)->Get<CanvasGroup>()->opacity > 0;
+        };
+        game.Run(1);
+        EXPECT_EQ(shown("MovedAside"), row.movedAside);
+        EXPECT_EQ(shown("Unkept"), row.unkept);
+        game.Run(20);
+        EXPECT_FALSE(shown("MovedAside")) << "each goes after a while";
+        EXPECT_FALSE(shown("Unkept")) << "each goes after a while";
+
+        // Chips won are something new to lose, and the warning comes back with them, in any scene, though not so
+        // often that it stays over a fight.
+        game.Load("Level1");
+        game.Prefs().Set("PlayerWallet", 100);
+        game.Run(1);
+        EXPECT_FALSE(shown("Unkept")) << "too soon after the last";
+        game.Run(40);
+        game.Prefs().Set("PlayerWallet", 200);
+        game.Run(1);
+        EXPECT_FALSE(shown("MovedAside"));
+        EXPECT_EQ(shown("Unkept"), row.unkept);
+    }
 }
 
 /// Counts the objects of this name anywhere in the world.

@@ -21,9 +21,9 @@ protected:
 };
 
 TEST_F(Voice, ALineIsTypedOutByWholeCharacters) {
-    const std::string full = Text("voice.city");
+    const std::string full = Text("voice.summoner");
     ASSERT_NE(full.size(), DecodeUtf8(full).size()) << "the line must have letters of more than one byte";
-    VoiceActPlayer::Instance->Play("voice_city");
+    VoiceActPlayer::Instance->Play("voice_summoner");
     Step();
     EXPECT_EQ(Find<SubtitleVisual>()->Self().Find("Card/Name")->Get<Label>()->Text(), Text("voice.dispatcher"));
 
@@ -48,11 +48,11 @@ TEST_F(Voice, ALineIsTypedOutByWholeCharacters) {
 
 TEST_F(Voice, OneLineAtATimeWithAPauseBetweenAndForcedLinesCutIn) {
     VoiceActPlayer& voice = *VoiceActPlayer::Instance;
-    voice.Play("voice_city");
+    voice.Play("voice_summoner");
     Run(1);
     voice.Play("voice_harbour");
     Run(3);
-    EXPECT_EQ(Line(), Text("voice.city")) << "the second line was dropped, not queued";
+    EXPECT_EQ(Line(), Text("voice.summoner")) << "the second line was dropped, not queued";
 
     ASSERT_TRUE(RunUntil([&] { return !Find<SubtitleVisual>(); }, 3));
     voice.Play("voice_harbour");
@@ -76,7 +76,7 @@ TEST_F(Voice, AnUnknownLineIsReportedAndDropped) {
     }
     Step();
     EXPECT_FALSE(Find<SubtitleVisual>());
-    VoiceActPlayer::Instance->Play("voice_city");
+    VoiceActPlayer::Instance->Play("voice_summoner");
     Step();
     EXPECT_TRUE(Find<SubtitleVisual>());
 }
@@ -102,7 +102,7 @@ TEST_F(Voice, ASceneChangeEndsTheLineAndTheNewSceneSpeaksAtOnce) {
 }
 
 TEST_F(Voice, TheRobotPartLiftingOffCutsInWithItsLine) {
-    VoiceActPlayer::Instance->Play("voice_city");
+    VoiceActPlayer::Instance->Play("voice_summoner");
     Run(1);
     GetWorld().Spawn({&GetWorld().GetContent().Template("open_world/effects/pick_up")}, {});
     Run(2);

@@ -120,6 +120,9 @@ Routine GrobbelSawCombatHandler::Aim(CancellationToken token) {
 }
 
 // It keeps level: with the hero close by, the least difference in height would send it into the floor or the air.
+// The wall ray looks at the arena's walls alone. Cast against everything and stopped only when the nearest thing it
+// meets is a wall, it would let anything else between the boss and a wall, such as a crate, a trigger box or something
+// a hero has thrown, hide that wall, and the boss would back on into it.
 Routine GrobbelSawCombatHandler::BackOff(CancellationToken token) {
     const Vec3 back = -Normalized(Flat(Self().Forward()));
     const Vec3 retreatPoint = Position() + back * _retreatDistance;

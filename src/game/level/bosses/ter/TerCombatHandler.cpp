@@ -119,6 +119,9 @@ void TerCombatHandler::Shoot(bool leftSide) {
     Strike(gun, _maxCastDistance, _playerLayerMask, _damage);
 }
 
+// The nearest sandbag or hero on the ray takes the shot, as a bullet stops at the first thing in its way: the order in
+// which a physics query lists its hits promises nothing, and taking its first entry would let a shot pass one sandbag
+// to hit another behind it.
 bool TerCombatHandler::Strike(const Object& gun, float range, LayerMask layers, int damage) {
     const std::optional<RayHit> hit = GetPhysics().Raycast(gun.Position(), -gun.Forward(), range, layers);
     if (!hit) return false;

@@ -1,5 +1,6 @@
 #include "game/level/hero/states/PlayerBossCombatState.h"
 
+#include "game/common/FightOutcome.h"
 #include "game/common/Motion.h"
 #include "game/level/bosses/BossCombatHandler.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
@@ -55,6 +56,7 @@ void PlayerBossCombatState::Turn() {
 
 void PlayerBossCombatState::BossDeadHandler() {
     _bossCombatHandler->OnDeath.DetachAll(this);
+    if (!FightOutcome::Of(*_player).Decide(FightOutcome::Verdict::Won)) return;
     ChangeTo<PlayerWinState>();
     PlayerWallet::Instance->Add(kChipsForBoss);
     _player->InvokeBossWin();

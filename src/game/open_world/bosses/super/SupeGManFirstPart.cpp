@@ -1,5 +1,6 @@
 #include "game/open_world/bosses/super/SupeGManFirstPart.h"
 
+#include "game/common/FightOutcome.h"
 #include "game/open_world/bosses/super/SuperGManLaserHandler.h"
 #include "game/open_world/car/CarAgentHandler.h"
 
@@ -26,11 +27,14 @@ void SupeGManFirstPart::WhenStarted() {
     SetActiveLasers(false);
     // The entrance plays once, at the first pick-up of the level.
     ListenOnce(_car->OnRobotPartPickedUp, &SupeGManFirstPart::StartAnimation);
+    // The beams only chase a car that is still in the game: none follows it home or lies on its wreck.
+    Listen(FightOutcome::Of(*this).OnDecided, [this] { SetActiveLasers(false); });
 }
 
 void SupeGManFirstPart::StartAnimation() { _animator->SetTrigger(_startTrigger); }
 
 void SupeGManFirstPart::StartLaserAttack() {
+    if (FightOutcome::IsDecided(*this)) return;
     _lastLasersTarget = GetCarPositionOffset();
     SetActiveLasers(true);
 }

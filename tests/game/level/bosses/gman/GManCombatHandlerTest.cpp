@@ -51,6 +51,30 @@ TEST_F(GManFight, WaitsForTheFirstBlowThenHidesBehindItsGuards) {
     EXPECT_EQ(BossHealth().GetHealth(), full - 20);
 }
 
+class GManFightAtLevel20 : public testing::Test, public BossArena {
+public:
+    using BossArena::Run;
+
+protected:
+    GManFightAtLevel20() : BossArena("BossGMan", {{"PlayerLevel42342423423", 20}}) { EXPECT_TRUE(RunUntilFight()); }
+};
+
+// The guards strike harder as the player climbs, like every enemy, while their health follows a rule of their own.
+TEST_F(GManFightAtLevel20, ItsGuardsGrowWithThePlayerLevel) {
+    const Vec3 away = Normalized(Flat(Hero().Position() - Boss()->Position()));
+    Hero().Self().SetPosition(Boss()->Position() + away * 7.0f);
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(FindObject("GmanHint")); }, 15));
+    Boss()->ReceiveDamage(10);
+    Run(1);
+    ASSERT_EQ(Boss()->GetSummons().size(), 3u);
+    for (const Ref<EnemyCombatHandler>& guard : Boss()->GetSummons()) {
+        // 5 and a further 7 % of it for each level.
+        EXPECT_EQ(guard->GetDamage(), 12);
+        // A tenth of (15 for each level and 50 more).
+        EXPECT_EQ(guard->GetHealthHandler().GetMaxHealth(), 35);
+    }
+}
+
 // Struck down in the middle of a sweep, the boss puts its beams out, and they stay out while its model goes at the end
 // of its death.
 TEST_F(GManFight, StruckDownMidSweepItsBeamsGoOutAndStayOut) {

@@ -1,0 +1,20 @@
+#include "game/common/InputArea.h"
+
+namespace flushpoint {
+
+/// A hint on how to drag, which leaves for good once the player has dragged on its area: by then it has been read.
+class DragHint : public Component {
+public:
+    static void Describe(Type<DragHint>& type) { type.Field("_inputArea", &DragHint::_inputArea); }
+
+private:
+    void WhenStarted() override { Listen(_inputArea->OnDragged, &DragHint::DragHandler); }
+
+    void DragHandler(const PointerEvent&) { Self().SetActive(false); }
+
+    Ref<InputArea> _inputArea;
+};
+
+REGISTER_COMPONENT(DragHint);
+
+}  // namespace flushpoint

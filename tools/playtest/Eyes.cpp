@@ -1,0 +1,83 @@
+#include "playtest/Eyes.h"
+
+#include "engine/content/Content.h"
+#include "engine/effects/Camera.h"
+#include "engine/physics/Physics.h"
+
+namespace flushpoint {
+
+namespace {
+
+/// A wall must stand at least this far before a point to hide it, so that the ground a mark lies on does not.
+constexpr float kHidingDepth = 0.4f;
+/// A thing that was not looked at for longer than this, between two looks, was out of sight in between.
+constexpr double kLookGap = 0.1;
+/// How long a person keeps one reaction time before the next is drawn.
+constexpr float kShortestSpell = 0.4f;
+constexpr float kLongestSpell = 1.0f;
+
+}  // namespace
+
+bool Eyes::Sees(World& world, Vec3 point) const {
+    if (!_person) return true;
+    const Ref<Camera> camera = Camera::Main(world);
+    if (!camera) return false;
+    const Vec3 screen = camera->WorldToScreen(point);
+    const Vec2 size = world.GetDisplay().size;
+    if (screen.z < camera->nearPlane || screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y) {
+        return false;
+    }
+    const Vec3 eye = camera->Self().Position();
+    const float distance = Distance(eye, point);
+    if (distance <= kHidingDepth) return true;
+    const auto wall = world.GetPhysics().Raycast(eye, (point - eye) / distance, distance - kHidingDepth,
+                                                 world.GetContent().Layer("Map"));
+    return !wall.has_value();
+}
+
+bool Eyes::Sees(World& world, const Object& object, float height) const {
+    if (!object.IsActive()) return false;
+    const Vec3 foot = object.Position();
+    return Sees(world, foot + kUp * 0.2f) || (height > 0 && Sees(world, foot + kUp * height));
+}
+
+double Eyes::SeenMoment(double now) {
+    if (now == _lastFrame) return _seenMoment;
+    _lastFrame = now;
+    if (now >= _nextReaction) {
+        _reaction = _random.Range(static_cast<float>(kQuickestReaction), static_cast<float>(kSlowestReaction));
+        _nextReaction = now + _random.Range(kShortestSpell, kLongestSpell);
+    }
+    // A slower reaction drawn after a quicker one holds the view still until it has caught up, rather than show
+    // again what was already seen.
+    _seenMoment = std::max(_seenMoment, now - _reaction);
+    // Things long out of sight are let go of, so that the memory does not fill.
+    std::erase_if(_glimpses, [now](const auto& entry) {
+        return entry.second.empty() || entry.second.back().at < now - kSlowestReaction - 1;
+    });
+    return _seenMoment;
+}
+
+const std::any* Eyes::Recall(World& world, Key key, std::any shown) {
+    const double now = world.GetTime().game;
+    const double moment = SeenMoment(now);
+    std::deque<Glimpse>& glimpses = _glimpses[key];
+    glimpses.push_back({now, std::move(shown)});
+    // Only the latest glimpse at or before the moment seen is still needed.
+    while (glimpses.size() > 1 && glimpses[1].at <= moment) glimpses.pop_front();
+    const Glimpse& seen = glimpses.front();
+    if (seen.at > moment || seen.at < moment - kLookGap) return nullptr;
+    return &seen.shown;
+}
+
+float Eyes::AimError(World& world, float most) {
+    if (!_person) return 0;
+    const double now = world.GetTime().game;
+    if (now >= _nextAimError) {
+        _aimError = _random.Range(-1.0f, 1.0f);
+        _nextAimError = now + _random.Range(0.5f, 1.2f);
+    }
+    return _aimError * most;
+}
+
+}  // namespace flushpoint
