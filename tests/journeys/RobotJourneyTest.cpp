@@ -3,6 +3,7 @@
 #include "game/robot/RobotQuest.h"
 #include "game/robot/zones/OpenWorldRobotEnemySpawner.h"
 #include "playtest/Eyes.h"
+#include "support/OnScreen.h"
 #include "support/RobotCity.h"
 
 namespace flushpoint {
@@ -213,6 +214,80 @@ TEST_F(RobotJourney, TenMinutesOfRoamingLeaveTheNumberOfObjectsBounded) {
         counts.push_back(GetWorld().Top().GetAllInChildren<Component>().size());
     }
     EXPECT_LT(counts.back(), counts.front() * 1.15);
+}
+
+/// A crowd of monsters round the robot, played through by the game's own pilot in Russian on a wide and on a square
+/// screen: no two living monsters' bars lie on one another or on the line of hints, and bars hardly ever hop up over
+/// their monster and straight back down, as they would if two bars took turns at giving way.
+TEST(RobotCrowd, TheMonstersBarsStayApartAndClearOfTheHintWithoutHopping) {
+    for (const Vec2 window : {Vec2(1680, 720), Vec2(1024, 768)}) {
+        const std::string where = Concat(window.x, "x", window.y);
+        HeadlessGame game({.scene = "Robot", .prefs = {{"Language", "Russian"}}, .window = window});
+        World& world = game.GetWorld();
+        const Object& hint = *world.Top().Find("Hud/LookHint");
+        // How high each bar stood over its monster's feet, and when it last hopped, and which way.
+        struct Track {
+            float height = 0;
+            float hop = 0;
+            int hopFrame = -100;
+        };
+        std::map<const Object*, Track> tracks;
+        int frame = 0;
+        int crowded = 0;
+        int overlaps = 0;
+        int onHint = 0;
+        int hopsBack = 0;
+        game.RunUntil(
+            [&] {
+                const std::optional<Outcome> outcome = game.ConsultPilots(true);
+                ++frame;
+                std::vector<std::pair<const Object*, ScreenBox>> shown;
+                std::map<const Object*, Track> seen;
+                for (OpenWorldRobotAI* enemy : world.FindAll<OpenWorldRobotAI>()) {
+                    if (IsDeadOrGone(Ref<OpenWorldRobotAI>(enemy))) continue;
+                    const Ref<Object> bar = enemy->Self().Find("HealthBar");
+                    const std::optional<ScreenBox> box = bar ? BoxOf(world, *bar) : std::nullopt;
+                    if (!box || box->max.x < 0 || box->min.x > window.x || box->max.y < 0 || box->min.y > window.y) {
+                        continue;
+                    }
+                    shown.emplace_back(&*bar, *box);
+                    // A bar held at the foot of the screen stays there as the camera shakes. One within a bar's
+                    // height of the top is left out too: in a crowd that a swinging camera sweeps across the top
+                    // edge, such a bar still switches between the edge and the place below its neighbour.
+                    const float barOnScreen = box->max.y - box->min.y;
+                    if (box->max.y > window.y * 0.985f - 1 - barOnScreen || box->min.y < window.y * 48 / 720 + 1) {
+                        continue;
+                    }
+                    Track track = tracks.contains(&*bar) ? tracks[&*bar] : Track{};
+                    const float height = bar->Position().y - enemy->Self().Position().y;
+                    const float move = height - track.height;
+                    const float barHeight = bar->Get<Rect>()->size.y * bar->Scale().y / 100;
+                    if (tracks.contains(&*bar) && std::abs(move) > barHeight / 2) {
+                        if (frame - track.hopFrame <= 5 && move * track.hop < 0) ++hopsBack;
+                        track.hop = move;
+                        track.hopFrame = frame;
+                    }
+                    track.height = height;
+                    seen[&*bar] = track;
+                }
+                tracks = std::move(seen);
+                if (shown.size() > 1) ++crowded;
+                const std::optional<ScreenBox> hintBox = BoxOf(world, hint);
+                for (std::size_t i = 0; i < shown.size(); ++i) {
+                    for (std::size_t j = i + 1; j < shown.size(); ++j)
+                        overlaps += shown[i].second.Meets(shown[j].second);
+                    onHint += hintBox && shown[i].second.Meets(*hintBox);
+                }
+                return outcome.has_value();
+            },
+            150);
+        EXPECT_GT(crowded, 600) << where;
+        EXPECT_EQ(overlaps, 0) << where;
+        EXPECT_EQ(onHint, 0) << where;
+        // Two bars taking turns hop back hundreds of times in a fight; a monster thrown across the others by a kick
+        // may still make its bar dart and come back once in a long while.
+        EXPECT_LT(hopsBack * 1000, crowded) << where;
+    }
 }
 
 }  // namespace

@@ -27,13 +27,16 @@ struct ScreenBox {
     }
 };
 
-/// Where an interface object shows on the screen, a floating one as the camera sees it; nothing while it is hidden.
+/// Where an interface object shows on the screen, a floating one as the camera sees it; nothing while it is hidden,
+/// nor while a floating one is behind the camera or too close to it to be drawn.
 inline std::optional<ScreenBox> BoxOf(World& world, const Object& object) {
     for (const Placement& placement : LayOut(world, true)) {
         if (placement.object != &object) continue;
         ScreenBox box;
         for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
             const Vec4 point = placement.matrix * Vec4(corner * placement.size * 0.5f, 0, 1);
+            const Vec4 clip = Camera::Main(world)->ViewProjection() * point;
+            if (placement.inWorld && clip.w < Camera::Main(world)->nearPlane) return std::nullopt;
             box.Add(placement.inWorld ? OnScreen(world, Vec3(point)) : Vec2(point));
         }
         return box;

@@ -17,10 +17,15 @@ public:
 
 private:
     void WhenStarted() override;
-    void EachFrame() override;
+    void AfterFrame() override;
     void DamageHandler(int damage);
     void Refresh();
-    void GiveWay(float halfViewHeight);
+    /// Moves the bar clear of the bars it gives way to; whether it met any.
+    bool GiveWay(float halfViewHeight);
+    /// The floating bars this one gives way to.
+    std::vector<const HealthBarHandler*> Ahead() const;
+    /// The bar shows whole and clear of the bars it gives way to.
+    bool CanGlide() const;
     void KeepInView(float halfViewHeight);
 
     /// The fill, which is scaled along x.
@@ -36,6 +41,8 @@ private:
     bool _keepClear = false;
     /// How far the two moves took the bar from its own place this frame.
     Vec3 _nudge{0};
+    /// It moved out of another bar's way in the last frame.
+    bool _gaveWay = false;
     std::string _outTrigger = "Out";
     std::string _reviveTrigger = "Revive";
     Ref<Camera> _camera;
