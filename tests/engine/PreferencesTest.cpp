@@ -247,6 +247,21 @@ TEST_F(EnginePreferences, ASaveWithAJournalThatCannotBeReadIsNeverReadWithoutIt)
     EXPECT_EQ(Preferences(cut).GetInt("Chips", -1), 2);
 }
 
+TEST_F(EnginePreferences, ARefusedCopyPeeksAtWhatTheRunningOneCommittedLast) {
+    Preferences first(file);
+    first.Set("Language", "Spanish");
+    first.Flush();
+    // Chosen a moment ago: the running copy has committed it, but it still sits in the journal.
+    first.Set("Language", "Russian");
+    first.Commit();
+    EXPECT_EQ(Preferences::Peek(file, "Language"), "Russian");
+    const ScratchFolder elsewhere;
+    fs::create_symlink(file, elsewhere.Path("linked.db"));
+    EXPECT_EQ(Preferences::Peek(elsewhere.Path("linked.db"), "Language"), "Russian");
+    EXPECT_EQ(Preferences::Peek(file, "Missing"), "");
+    EXPECT_EQ(Preferences::Peek(folder.Path("none.db"), "Language"), "");
+}
+
 TEST_F(EnginePreferences, ASecondCopyIsRefusedThroughALinkToTheSave) {
     SaveChips(1);
     const std::pair<const char*, void (*)(const std::string&, const std::string&)> links[] = {

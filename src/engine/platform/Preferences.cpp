@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -98,16 +99,35 @@ std::string Preferences::Peek(const std::string& file, const std::string& key) {
     std::error_code error;
     // Anything else could be a FIFO, and reading it would wait for ever.
     if (!fs::is_regular_file(file, error)) return "";
-    sqlite3* database = nullptr;
-    std::string value;
-    if (sqlite3_open_v2(ReadOnlyAddress(fs::absolute(file)).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                        nullptr) == SQLITE_OK) {
-        const Statement row = Prepare(database, "SELECT value FROM preferences WHERE key = ?");
-        if (row) sqlite3_bind_text(row.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (row && sqlite3_step(row.get()) == SQLITE_ROW) value = ColumnText(row.get(), 0);
+    const auto read = [&key](const std::string& address, int flags) -> std::optional<std::string> {
+        sqlite3* database = nullptr;
+        std::optional<std::string> value;
+        if (sqlite3_open_v2(address.c_str(), &database, flags, nullptr) == SQLITE_OK) {
+            const Statement row = Prepare(database, "SELECT value FROM preferences WHERE key = ?");
+            if (row) sqlite3_bind_text(row.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            const int result = row ? sqlite3_step(row.get()) : SQLITE_ERROR;
+            if (result == SQLITE_ROW) value = ColumnText(row.get(), 0);
+            if (result == SQLITE_DONE) value = "";
+        }
+        sqlite3_close(database);
+        return value;
+    };
+    // The running copy holds its save and journal for itself, and what it committed since its last checkpoint (a
+    // language chosen a moment ago) is only in the journal: a copy of the two, read on its own, sees that too. The
+    // file alone, as of that checkpoint, is read when no such copy can be made or read.
+    std::string scratch = (fs::temp_directory_path(error) / "flushpoint-peek-XXXXXX").string();
+    std::optional<std::string> value;
+    if (!error && mkdtemp(scratch.data())) {
+        const std::string copy = scratch + "/save.db";
+        // The journal is named after the file that the running copy opened, which a symbolic link leads to.
+        const std::string real = fs::canonical(file, error).string();
+        if (!error) fs::copy_file(real, copy, error);
+        if (!error && fs::exists(real + "-wal", error)) fs::copy_file(real + "-wal", copy + "-wal", error);
+        if (!error) value = read(copy, SQLITE_OPEN_READWRITE);
+        fs::remove_all(scratch, error);
     }
-    sqlite3_close(database);
-    return value;
+    return value ? *value
+                 : read(ReadOnlyAddress(fs::absolute(file)), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).value_or("");
 }
 
 void Preferences::Load() {
