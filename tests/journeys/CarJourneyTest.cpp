@@ -163,12 +163,18 @@ TEST_P(CarLevelLeftIdle, IsLostAlsoFromTheCheckpoint) {
     HeadlessGame game(Returning(GetParam(), ProfileFor(GetParam())));
     ASSERT_EQ(game.Play(Bot::Idle, 300), Outcome::Lost);
     ASSERT_TRUE(game.RunUntil([&] { return game.GetHands().CanReach("DeathScreen/Go"); }, 5));
+    const auto hintShows = [&] {
+        const Ref<Object> hint = game.GetWorld().Top().Find("Hud/AimHint");
+        return hint && hint->IsActive();
+    };
+    EXPECT_FALSE(hintShows()) << "the aim hint stays over the wreck";
     game.Run(1);
     ASSERT_TRUE(game.Tap("DeathScreen/Go"));
     ASSERT_TRUE(game.RunUntil([&] { return !game.Find<DeathCanvasHandler>(); }, 5));
     game.Run(1);
     const Vec3 checkpoint = game.GetWorld().Top().Find("Checkpoint")->Position();
     ASSERT_LT(Distance(Flat(game.Find<CarAgentHandler>()->Position()), Flat(checkpoint)), 20);
+    EXPECT_TRUE(hintShows()) << "the aim hint is gone at the checkpoint";
     EXPECT_EQ(game.Play(Bot::Idle, 300), Outcome::Lost) << GetParam() << " from the checkpoint";
 }
 

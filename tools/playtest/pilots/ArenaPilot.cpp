@@ -120,7 +120,7 @@ class ArenaPilot : public Pilot {
     void WatchTarget(World& world) {
         const Ref<EnemyCombatHandler> summon = NearestSummon();
         const Object& target = summon ? summon->Self() : _boss->Self();
-        if (std::exchange(_targetKnown, true) == false) _target = target.Position();
+        if (!std::exchange(_targetKnown, true)) _target = target.Position();
         const bool seen = GetEyes().Sees(world, target, 1);
         const auto where =
             GetEyes().Recalls(world, {&target, 0}, seen ? std::optional(target.Position()) : std::nullopt);
