@@ -103,7 +103,8 @@ void HealthBarHandler::AfterFrame() {
     const Vec3 own = Self().LocalPosition();
     // Into the view first, so that a bar held at the top gives way from where it shows.
     KeepInView(halfViewHeight);
-    if (!_keepClear) _gaveWay = GiveWay(halfViewHeight);
+    const std::vector<const HealthBarHandler*> ahead = Ahead();
+    if (!_keepClear) _gaveWay = GiveWay(ahead, halfViewHeight);
     // A bar moves up out of the way at once, but comes back down at a glide, so a bar that is freed and caught again
     // within a few frames, or shaken with the camera, barely stirs; unless the glide would leave it over the top of
     // the screen or on another bar: then straight to where it is free.
@@ -111,7 +112,7 @@ void HealthBarHandler::AfterFrame() {
     if (const Vec3 step = Self().LocalPosition() - own - _nudge; step.y < 0 && glm::length(step) > settle) {
         const Vec3 free = Self().LocalPosition();
         Self().SetLocalPosition(own + _nudge + step * (settle / glm::length(step)));
-        if (!CanGlide()) Self().SetLocalPosition(free);
+        if (!CanGlide(ahead)) Self().SetLocalPosition(free);
     }
     _nudge = Self().LocalPosition() - own;
 }
@@ -142,10 +143,10 @@ std::vector<const HealthBarHandler*> HealthBarHandler::Ahead() const {
     return ahead;
 }
 
-bool HealthBarHandler::CanGlide() const {
+bool HealthBarHandler::CanGlide(const std::vector<const HealthBarHandler*>& ahead) const {
     const std::optional<ViewBox> mine = ViewBoxOf(Self(), *_camera);
     if (!mine || mine->max.y > kTopOfView) return false;
-    return std::ranges::none_of(Ahead(), [&](const HealthBarHandler* other) {
+    return std::ranges::none_of(ahead, [&](const HealthBarHandler* other) {
         const std::optional<ViewBox> theirs = ViewBoxOf(other->Self(), *_camera);
         return theirs && mine->Near(*theirs, kGap);
     });
@@ -156,8 +157,7 @@ bool HealthBarHandler::CanGlide() const {
 // a bar that would lie on the hero's, or on an older living monster's, rises on the screen just clear of it, and
 // settles back over its head once it is free. Which bar gives way to which never changes while both live, so two bars
 // side by side never swap places and hop from frame to frame.
-bool HealthBarHandler::GiveWay(float halfViewHeight) {
-    const std::vector<const HealthBarHandler*> ahead = Ahead();
+bool HealthBarHandler::GiveWay(const std::vector<const HealthBarHandler*>& ahead, float halfViewHeight) {
     // Rising clear of one bar can bring it onto another, so it looks again until it is clear of them all.
     bool met = false;
     bool downward = false;

@@ -21,11 +21,11 @@ private:
     void DamageHandler(int damage);
     void Refresh();
     /// Moves the bar clear of the bars it gives way to; whether it met any.
-    bool GiveWay(float halfViewHeight);
-    /// The floating bars this one gives way to.
+    bool GiveWay(const std::vector<const HealthBarHandler*>& ahead, float halfViewHeight);
+    /// The floating bars this one gives way to, found once a frame for both moves.
     std::vector<const HealthBarHandler*> Ahead() const;
     /// The bar shows whole and clear of the bars it gives way to.
-    bool CanGlide() const;
+    bool CanGlide(const std::vector<const HealthBarHandler*>& ahead) const;
     void KeepInView(float halfViewHeight);
 
     /// The fill, which is scaled along x.
