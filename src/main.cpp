@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HouseAdverts.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Preferences.h"
 #include "engine/window/Window.h"
@@ -22,8 +23,8 @@ constexpr double kSecondCopySeconds = 8;
 int RefuseSecondCopy(const std::string& saveFile, const Preferences::InUse& refusal) {
     std::cerr << refusal.what() << '\n';
     Preferences nothingKept;
-    const std::string language = Preferences::Peek(saveFile, "Language");
-    if (!language.empty()) nothingKept.Set("Language", language);
+    const std::string language = Preferences::Peek(saveFile, Localization::kPreferenceKey);
+    if (!language.empty()) nothingKept.Set(Localization::kPreferenceKey, language);
     Content content;
     HouseAdverts adverts;
     Window window({854, 480}, Window::Visibility::Shown);

@@ -6,15 +6,9 @@
 
 namespace flushpoint {
 
-namespace {
-
-constexpr const char* kLanguageKey = "Language";
-
-}  // namespace
-
 Localization::Localization(const Content& content, Preferences& preferences)
     : _content(content), _preferences(preferences) {
-    const auto stored = std::ranges::find(Languages(), preferences.GetString(kLanguageKey, ""));
+    const auto stored = std::ranges::find(Languages(), preferences.GetString(kPreferenceKey, ""));
     if (stored != Languages().end()) _current = stored - Languages().begin();
 }
 
@@ -24,7 +18,7 @@ void Localization::SetLanguage(const std::string& language) {
     const auto found = std::ranges::find(Languages(), language);
     if (found == Languages().end()) throw Fault(Concat("there is no language \"", language, "\""));
     _current = found - Languages().begin();
-    _preferences.Set(kLanguageKey, language);
+    _preferences.Set(kPreferenceKey, language);
     OnLanguageChanged.Raise();
 }
 

@@ -13,6 +13,9 @@ class Preferences;
 /// The current language, known by its English name, and the texts in it. The choice is kept in the save.
 class Localization {
 public:
+    /// The save's key for the language chosen.
+    static constexpr const char* kPreferenceKey = "Language";
+
     Localization(const Content& content, Preferences& preferences);
 
     const std::vector<std::string>& Languages() const;
