@@ -226,7 +226,9 @@ TEST_P(SightAtWindowSize, StaysOnTarget) {
     ASSERT_TRUE(ground);
     const Vec3 expected = Camera::Main(GetWorld())->WorldToScreen(ground->point);
     const Vec2 screen = GetWorld().GetDisplay().size;
-    const bool inView = expected.x >= 0 && expected.y >= 0 && expected.x <= screen.x && expected.y <= screen.y;
+    // The marker is 64 pixels across and shows whole.
+    const bool inView =
+        expected.x >= 32 && expected.y >= 32 && expected.x <= screen.x - 32 && expected.y <= screen.y - 32;
     for (const Placement& placement : LayOut(GetWorld(), false)) {
         if (placement.object->Name() != "Sight") continue;
         const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
@@ -235,7 +237,7 @@ TEST_P(SightAtWindowSize, StaysOnTarget) {
             EXPECT_NEAR(centre.y, expected.y, 1);
         } else {
             // A narrow window does not show the spot: the marker waits at the edge on its side.
-            const Vec2 edge = glm::clamp(Vec2(expected), Vec2(0), screen);
+            const Vec2 edge = glm::clamp(Vec2(expected), Vec2(32), screen - 32.0f);
             EXPECT_TRUE(std::abs(centre.x - edge.x) < 1 || std::abs(centre.y - edge.y) < 1)
                 << centre.x << " " << centre.y;
             EXPECT_GT(glm::dot(centre - screen * 0.5f, Vec2(expected) - screen * 0.5f), 0);
@@ -245,8 +247,9 @@ TEST_P(SightAtWindowSize, StaysOnTarget) {
     FAIL() << "no sight on the screen";
 }
 
-// A quick stroke in any direction may turn the aim where no part of the view shows it, yet the marker stays on the
-// screen, at its edge toward the aim, so that the player can always see which way to drag back.
+// A quick stroke in any direction may turn the aim where no part of the view shows it, yet the marker, 64 pixels
+// across, stays whole on the screen, at its edge toward the aim, so that the player can always see which way to drag
+// back.
 TEST_F(CarLevel, TheSightStaysOnTheScreenAfterAQuickDrag) {
     const Vec2 screen = GetWorld().GetDisplay().size;
     for (const Vec2 stroke : {Vec2(120, 0), Vec2(-120, 0), Vec2(0, 120), Vec2(0, -120), Vec2(400, 0), Vec2(-900, 0)}) {
@@ -261,7 +264,7 @@ TEST_F(CarLevel, TheSightStaysOnTheScreenAfterAQuickDrag) {
         for (const Placement& placement : LayOut(GetWorld(), false)) {
             if (placement.object->Name() != "Sight") continue;
             const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
-            seen = centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y;
+            seen = centre.x >= 32 && centre.y >= 32 && centre.x <= screen.x - 32 && centre.y <= screen.y - 32;
             EXPECT_TRUE(seen) << centre.x << " " << centre.y;
         }
         EXPECT_TRUE(seen);
