@@ -14,7 +14,7 @@ namespace flushpoint {
 class CameraWomanCopter : public Component {
 public:
     static void Describe(Type<CameraWomanCopter>& type) {
-        type.Field("_damageDivider", &CameraWomanCopter::_damageDivider);
+        type.Field("_damageDivider", &CameraWomanCopter::_damageDivider).AtLeast(1);
         type.Field("_radius", &CameraWomanCopter::_radius);
         type.Field("_targetLayer", &CameraWomanCopter::_targetLayer);
         type.Field("_hit", &CameraWomanCopter::_hit);
@@ -28,8 +28,7 @@ private:
     void WhenStarted() override {
         _line->points.assign(2, _laserPosition->Position());
         _combatHandler = GetWorld().Find<PlayerCombatHandler>();
-        _damage =
-            std::max(_damageDivider == 0 ? 0 : PlayerStatsHandler::Instance->GetLeveledDamage() / _damageDivider, 1);
+        _damage = std::max(PlayerStatsHandler::Instance->GetLeveledDamage() / _damageDivider, 1);
     }
 
     void EachFrame() override {
