@@ -11,7 +11,7 @@ namespace flushpoint {
 
 /// A drone that burns whatever comes near with a share of the hero's damage. It holds its fire while she blocks, and
 /// for good once the fight is decided.
-class CameraWomanCopter : public Component {
+class CameraWomanCopter : public Component, public StandsDown {
 public:
     static void Describe(Type<CameraWomanCopter>& type) {
         type.Field("_damageDivider", &CameraWomanCopter::_damageDivider).AtLeast(1);
@@ -41,16 +41,19 @@ private:
     }
 
     Ref<HealthHandler> FindTarget() const {
-        if (!_combatHandler || _combatHandler->IsDefending() || FightOutcome::IsDecided(*this)) return {};
+        if (!_combatHandler || _combatHandler->IsDefending() || _stoodDown) return {};
         const auto found = OwnersOf<HealthHandler>(GetPhysics().OverlapSphere(Position(), _radius, _targetLayer));
         return found.empty() ? nullptr : found.front();
     }
+
+    void StandDown() override { _stoodDown = true; }
 
     void TurnAlong(Vec3 direction) {
         Self().SetRotation(Slerp(Rotation(), LookRotation(direction, Self().Up()), _rotationSpeed * DeltaTime()));
     }
 
-    int _damageDivider = 0;
+    bool _stoodDown = false;
+    int _damageDivider = 1;
     float _radius = 0;
     LayerMask _targetLayer;
     Ref<Object> _hit;
