@@ -1,6 +1,6 @@
 #include "engine/content/Node.h"
 #include "engine/content/Read.h"
-#include "engine/core/Type.h"
+#include "engine/content/Type.h"
 #include "engine/effects/Camera.h"
 #include "engine/physics/Collider.h"
 #include "game/robot/combat/RobotCombatHandler.h"
