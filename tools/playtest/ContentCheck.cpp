@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/content/Assembler.h"
+#include "engine/render/InterfacePass.h"
 #include "playtest/Stage.h"
 
 namespace flushpoint {
@@ -25,6 +26,9 @@ std::vector<std::string> AnimatorNames(const fs::path& folder) {
     }
     return names;
 }
+
+/// Far longer than any of the game's icons takes to draw, even in a build that checks every step.
+constexpr double kLongestDrawing = 3;
 
 }  // namespace
 
@@ -53,6 +57,12 @@ ContentReport CheckContent(const std::string& folder) {
     for (const std::string& name : content->TemplateNames()) check([&] { content->MergeTemplate(name); });
     for (const std::string& name : content->TemplateNames()) {
         if (content->IsTemplateWhole(name)) check([&] { rehearse(content->Template(name)); });
+    }
+    for (const std::string& name : content->PictureNames()) {
+        check([&] {
+            const std::string why = DrawPictureOnTrial(content->PictureFile(name), kLongestDrawing);
+            if (!why.empty()) throw ContentError(Concat("icons/", name, ".svg:1: ", why));
+        });
     }
     for (const std::string& name : AnimatorNames(folder + "/animators")) {
         const Node mention = Node::Parse(name, Concat("animators/", name, ".yaml"));

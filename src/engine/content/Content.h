@@ -48,6 +48,7 @@ public:
     const std::set<std::string>& SoundNames() const { return _sounds; }
     std::string SoundFile(const std::string& name) const;
     std::string PictureFile(const std::string& name) const;
+    std::vector<std::string> PictureNames() const;
     /// The width and height that the icon states; none for an unknown one.
     std::optional<Vec2> PictureSize(const std::string& name) const;
     std::optional<Color> FindColor(const std::string& name) const;
