@@ -230,18 +230,25 @@ TEST_F(EngineContent, ScatterFollowsItsSeedAndKeepsItsClearing) {
     EXPECT_NE(scatter(2), places);
 }
 
+/// The engine's own content, with a scene that can be seen and left, which the check asks of every scene.
+void CopyCheckableContent(const ScratchFolder& folder) {
+    std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(), std::filesystem::copy_options::recursive);
+    folder.Write("scenes/Empty.yaml",
+                 "children: {Eye: {components: {Camera: {}}}, Leave: {components: {Button: {keys: [Escape]}}}}");
+}
+
 TEST(EngineContentCheck, ReportsEveryBrokenFileAndWhatNothingUses) {
     const ScratchFolder folder;
     EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr("no game.yaml")));
 
-    std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(), std::filesystem::copy_options::recursive);
+    CopyCheckableContent(folder);
     folder.Write("scenes/Broken.yaml", "children: {A: {layer: Sky}}");
     folder.Write("templates/broken.yaml", "components: {Slider: }");
     folder.Write("animators/broken.yaml", "states: {}");
     const ContentReport report = CheckContent(folder.Path());
     EXPECT_THAT(report.errors, ElementsAre(HasSubstr("animators/broken.yaml:1"), HasSubstr("scenes/Broken.yaml:1"),
                                            HasSubstr("templates/broken.yaml:1")));
-    EXPECT_TRUE(report.unusedComponents.contains("Camera"));
+    EXPECT_TRUE(report.unusedComponents.contains("Joystick"));
     EXPECT_FALSE(report.unusedComponents.contains("Slider"));
 
     folder.Write("locale/more.yaml", "farewell: {en: Bye}");
@@ -261,6 +268,9 @@ TEST(EngineContentCheck, AnEmptySceneOrAnIconThatCannotBeDrawnAtOnceIsAnErrorWit
     const std::pair<const char*, std::string> broken[] = {
         {"scenes/Blank.yaml", ""},
         {"scenes/Blank.yaml", "# to be laid out\n"},
+        {"scenes/Blank.yaml", "{}"},
+        {"scenes/Blank.yaml", "position: [0, 0, 5]"},
+        {"scenes/Blank.yaml", "children: {Eye: {components: {Camera: {}}}}"},
         {"icons/note.svg", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
         {"icons/note.svg", "<html><body>a note</body></html>"},
         {"icons/note.svg", R"(<svg width="64" height="64"><path d="M0 0H9"/>)"},
@@ -282,8 +292,7 @@ TEST(EngineContentCheck, AnEmptySceneOrAnIconThatCannotBeDrawnAtOnceIsAnErrorWit
     };
     for (const auto& [file, bytes] : broken) {
         const ScratchFolder folder;
-        std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(),
-                              std::filesystem::copy_options::recursive);
+        CopyCheckableContent(folder);
         folder.Write(file, bytes);
         EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr(Concat(file, ":1: "))))
             << bytes.substr(0, 60);
@@ -294,8 +303,7 @@ TEST(EngineContentCheck, WhatIsNotARegularFileIsRefusedUnread) {
     for (const char* file : {"scenes/Pipe.yaml", "locale/pipe.yaml", "palette.yaml", "icons/pipe.svg"}) {
         SCOPED_TRACE(file);
         const ScratchFolder folder;
-        std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(),
-                              std::filesystem::copy_options::recursive);
+        CopyCheckableContent(folder);
         std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
         std::filesystem::remove(folder.Path(file));
         ASSERT_EQ(mkfifo(folder.Path(file).c_str(), 0644), 0);

@@ -31,6 +31,8 @@ public:
     const std::vector<std::string>& SceneNames() const { return _sceneNames; }
     bool HasScene(const std::string& name) const { return _sceneFiles.contains(name); }
     const Blueprint& Scene(const std::string& name) { return Compiled(_sceneFiles.at(name)); }
+    /// The file that a scene is written in, as "scenes/levels/Level1.yaml".
+    std::string SceneFile(const std::string& name) const { return _sceneFiles.at(name) + ".yaml"; }
 
     std::vector<std::string> TemplateNames() const;
     bool HasTemplate(const std::string& name) const { return _files.contains("templates/" + name); }
