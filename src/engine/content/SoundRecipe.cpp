@@ -16,7 +16,7 @@ namespace flushpoint {
 namespace {
 
 /// Longer than any effect or spoken line, and than any tune's loop.
-constexpr double kLongestSound = 120;
+constexpr int kLongestSound = 120;
 /// What sox is asked to do in the game's effects: generators, filters and shapes that keep a sound as long as it
 /// was made, and the one effect that adds silence, whose lengths are checked.
 const std::set<std::string, std::less<>> kEffects{

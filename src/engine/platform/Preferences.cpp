@@ -286,7 +286,8 @@ void Preferences::MoveAside() {
     fs::rename(_file, aside, error);
     if (error) return GiveUp("is corrupt and cannot be moved");
     fs::rename(_file + "-wal", aside + "-wal", error);
-    Log::Warning(Concat("The save was corrupt and has been moved to ", aside, ". Starting afresh."));
+    Log::Warning(Concat("The save was corrupt and has been moved to ", aside,
+                        ". Starting afresh with what could be read of it."));
     _movedAsideTo = aside;
     // The file's lock went with the old file; the fresh save takes its own. The path's stays.
     if (_lock >= 0) close(std::exchange(_lock, -1));

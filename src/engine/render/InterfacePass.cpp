@@ -42,7 +42,7 @@ std::string DrawPictureOnTrial(const std::string& file, double seconds) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
-            return Concat("the picture takes more than ", seconds, " s to draw");
+            return Concat("the picture takes more than ", static_cast<int>(seconds * 1000), " ms to draw");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
