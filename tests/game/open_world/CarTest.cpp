@@ -15,6 +15,7 @@
 #include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -321,6 +322,27 @@ TEST_F(CarLevel, TheSawStopsCuttingWhenTheCarDies) {
     const int before = health->GetHealth();
     Run(2);
     EXPECT_EQ(health->GetHealth(), before);
+}
+
+// The saw cuts whatever is in its reach once a period, each cut its damage, for as long as the car lives.
+TEST_F(CarLevel, TheSawCutsOnceAPeriod) {
+    const double period = Tuned(Car().Self(), "CarSawHandler", "_attackDelay");
+    const int damage = static_cast<int>(Tuned(Car().Self(), "CarSawHandler", "_damage"));
+    ASSERT_GT(period, 0.1);
+    Run(0.5f);
+    Object& barricade = At("Barricade1");
+    const Ref<HealthHandler> health = barricade.Get<HealthHandler>();
+    health->SetHealth(1000000);
+    std::vector<int> cuts;
+    health->OnDamage.Attach(this, [&](int cut) { cuts.push_back(cut); });
+    afterFrame = [&](double) { barricade.SetPosition(At("Car/SawReach").Position()); };
+    Step();
+    cuts.clear();
+    const float seconds = 4;
+    Run(seconds);
+    afterFrame = {};
+    EXPECT_NEAR(static_cast<double>(cuts.size()), seconds / period, 1.0);
+    for (const int cut : cuts) EXPECT_EQ(cut, damage);
 }
 
 // Once the car is wrecked the level is over: the dispatcher says nothing more of the monsters round the wreck, nor a
