@@ -30,6 +30,8 @@ public:
     const std::vector<std::string>& SceneNames() const { return _sceneNames; }
     bool HasScene(const std::string& name) const { return _sceneFiles.contains(name); }
     const Blueprint& Scene(const std::string& name) { return Compiled(_sceneFiles.at(name)); }
+    /// The file that a scene is written in, as "scenes/levels/Level1.yaml".
+    std::string SceneFile(const std::string& name) const { return _sceneFiles.at(name) + ".yaml"; }
 
     std::vector<std::string> TemplateNames() const;
     bool HasTemplate(const std::string& name) const { return _files.contains("templates/" + name); }
@@ -62,6 +64,7 @@ public:
     }
     std::string SoundFile(const std::string& name) const;
     std::string PictureFile(const std::string& name) const;
+    std::vector<std::string> PictureNames() const;
     /// The width and height that the icon states; none for an unknown one.
     std::optional<Vec2> PictureSize(const std::string& name) const;
     std::optional<Color> FindColor(const std::string& name) const;
