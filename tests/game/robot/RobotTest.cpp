@@ -1,3 +1,5 @@
+#include <set>
+#include "engine/audio/Audio.h"
 #include "engine/content/Node.h"
 #include "engine/content/Read.h"
 #include "engine/core/Type.h"
@@ -138,6 +140,27 @@ TEST_F(RobotControls, TheJetpackClimbsHoversBurnsItsTankAndRefuelsOnTheGroundTwi
     const float refuelled = jetpack.JetpackFuel();
     Run(1);
     EXPECT_NEAR(jetpack.JetpackFuel() - refuelled, 2 * rate, rate * 0.1f);
+}
+
+// A walking robot's steps are heard, the one foot and then the other in turn; a robot standing still makes none.
+TEST_F(RobotControls, ItsStepsAreHeardFootAfterFootAsItWalks) {
+    std::vector<std::string> steps;
+    std::set<int> heard;
+    afterFrame = [&](double) {
+        for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+            if (sound->Clip().starts_with("robot_walk") && heard.insert(sound->Id()).second)
+                steps.push_back(sound->Clip());
+        }
+    };
+    Run(2);
+    EXPECT_TRUE(steps.empty()) << "standing still";
+    GetHands().HoldKey("W", true);
+    Run(3);
+    GetHands().HoldKey("W", false);
+    afterFrame = {};
+    ASSERT_GE(steps.size(), 4u);
+    for (std::size_t step = 0; step < steps.size(); ++step)
+        EXPECT_EQ(steps[step], step % 2 == 0 ? "robot_walk2" : "robot_walk") << step;
 }
 
 TEST_F(RobotControls, RepairsWaitForAPauseInTheHitsAndStopAtFullHealth) {

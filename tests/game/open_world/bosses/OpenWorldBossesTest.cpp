@@ -89,6 +89,14 @@ TEST_F(OpenWorldBosses, TheKatanaSlashesWhatStandsInFrontAndFallsForGood) {
     Run(2);
     EXPECT_EQ(Get<Animator>("Katana/Model").StateName(), "Death");
     EXPECT_EQ(glare.StateName(), "Dull");
+
+    // Fallen, it strikes no more at a car that comes back in front of it.
+    int strikes = 0;
+    boss.OnAttack.Attach(&At("Car"), [&] { ++strikes; });
+    At("Car").SetPosition({0, 0, 6});
+    Run(8);
+    EXPECT_EQ(strikes, 0);
+    EXPECT_EQ(CarHealth().GetHealth(), 1000 - 60);
 }
 
 TEST_F(OpenWorldBosses, TheSkullSpitsWhereTheCarStoodWhenItsAttackBegan) {
