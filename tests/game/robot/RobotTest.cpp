@@ -1,4 +1,5 @@
 #include <set>
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Node.h"
 #include "engine/content/Read.h"
@@ -255,6 +256,23 @@ TEST_F(RobotFight, AKickedMonsterIsPushedBackOnceAndSlidesBack) {
         5));
     EXPECT_LT(farthest, pushed + 0.05f);
     EXPECT_LT(Distance(guard.Position(), start), 0.05f);
+}
+
+// A monster in reach is seen to strike: each blow that lands on the robot comes with one of its two swings.
+TEST_F(RobotFight, AMonsterInReachIsSeenToSwingAsItStrikes) {
+    BringGuards({0, 0, -7}, {0, 0, -150});
+    const Animator& model = *guards[0]->Self().Find("Model")->Get<Animator>();
+    std::set<std::string> states;
+    int blows = 0;
+    Health().OnDamage.Attach(&Robot(), [&](int) { ++blows; });
+    RunUntil(
+        [&] {
+            states.insert(model.StateName());
+            return false;
+        },
+        6);
+    EXPECT_GT(blows, 0);
+    EXPECT_TRUE(states.contains("Bite") || states.contains("Slam"));
 }
 
 TEST_F(RobotFight, ABodyWithoutItsBrainLiesStillAndAGroupFallsOnce) {
