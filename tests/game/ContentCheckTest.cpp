@@ -67,6 +67,11 @@ TEST(ShippedContentCheck, EveryBrokenCopyIsRefusedWithItsPlace) {
          "Scientist: _animator", "calls \"AttackEnd\", which this waits for"},
         {"templates/bosses/grenade.yaml", "_flyTime: 1.6", "_flyTime: 0", "templates/bosses/grenade",
          "Grenade: _flyTime", "0 is out of range: it must be above 0"},
+        {"templates/open_world/car_models/wheel.yaml", "mass: 1,", "mass: 0,", "templates/open_world/car_models/wheel",
+         "Car1/Car/Body/WheelFrontLeft: mass", "0 is out of range: it must be above 0"},
+        {"templates/heroes/camera_woman.yaml", "_damageDivider: 3", "_damageDivider: 0",
+         "templates/heroes/camera_woman", "CameraWoman/Drone: _damageDivider",
+         "0 is out of range: it must be at least 1"},
         {"game.yaml", "  - Box", "  - Crate", "game", "tags", "the code needs the tag \"Box\""},
     };
     for (const Breakage& breakage : breakages) {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Type.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Type.h"
 
 namespace flushpoint {
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/content/Assembler.h"
 #include "playtest/Stage.h"
 
@@ -56,7 +57,7 @@ ContentReport CheckContent(const std::string& folder) {
     }
     for (const std::string& name : AnimatorNames(folder + "/animators")) {
         const Node mention = Node::Parse(name, Concat("animators/", name, ".yaml"));
-        check([&] { content->Graph(Source(mention, *content)); });
+        check([&] { AnimatorGraph::Named(*content, Source(mention, *content)); });
     }
     return report;
 }

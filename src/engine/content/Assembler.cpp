@@ -1,6 +1,6 @@
 #include "engine/content/Assembler.h"
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 

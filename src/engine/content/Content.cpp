@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/animation/AnimatorGraph.h"
 #include "engine/content/Inheritance.h"
 #include "engine/core/Log.h"
 
@@ -181,7 +180,7 @@ const Node& Content::Merged(const std::string& name, const Node& wantedAt) {
     }
     const Node* base = root.Find("extends");
     Node merged = base ? Merged("animators/" + base->text, *base) : root.Derived("", Node::Kind::Map);
-    Overlay(merged, root, AnimatorGraph::kMergeDepth);
+    Overlay(merged, root, kAnimatorMergeDepth);
     merged.Erase("extends");
     return _merged[name] = std::move(merged);
 }
@@ -194,15 +193,9 @@ const Blueprint& Content::Compiled(const std::string& name) {
     return blueprint;
 }
 
-const AnimatorGraph& Content::Graph(const Source& name) {
-    std::unique_ptr<AnimatorGraph>& graph = _graphs[name.Text()];
-    if (!graph) {
-        if (!_files.contains("animators/" + name.Text()))
-            name.Fail(Concat("there is no animator \"", name.Text(), "\""));
-        const Node& merged = Merged("animators/" + name.Text(), name.GetNode());
-        graph = std::make_unique<AnimatorGraph>(AnimatorGraph::Compile(Source(merged, *this)));
-    }
-    return *graph;
+const Node& Content::AnimatorFile(const Source& name) {
+    if (!_files.contains("animators/" + name.Text())) name.Fail(Concat("there is no animator \"", name.Text(), "\""));
+    return Merged("animators/" + name.Text(), name.GetNode());
 }
 
 std::vector<std::string> Content::TemplateNames() const {

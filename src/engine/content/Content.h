@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,8 +12,6 @@
 #include "engine/content/Read.h"
 
 namespace flushpoint {
-
-struct AnimatorGraph;
 
 /// The folder that holds the running program, and with it the content, the font and the rendered sounds.
 std::string ProgramFolder();
@@ -41,8 +40,17 @@ public:
         return _blueprints.contains("templates/" + name) || !_extended.contains(name);
     }
     const Blueprint& Template(const std::string& name) { return Compiled("templates/" + name); }
-    /// The graph that the value names.
-    const AnimatorGraph& Graph(const Source& name);
+    /// How deep a file in animators/ merges with the one it extends: sections, states, a state's keys and transitions.
+    static constexpr int kAnimatorMergeDepth = 4;
+    /// The animator file that the value names, merged with those it extends; an unknown name is refused there.
+    const Node& AnimatorFile(const Source& name);
+    /// What is made once from content and then shared for as long as the content lives, as a compiled animator.
+    template <class T>
+    const T& Kept(const std::string& key, const std::function<T()>& make) {
+        std::shared_ptr<const void>& kept = _kept[key];
+        if (!kept) kept = std::make_shared<const T>(make());
+        return *static_cast<const T*>(kept.get());
+    }
 
     bool Has(AssetKind kind, const std::string& name) const;
     const std::set<std::string>& SoundNames() const { return _sounds; }
@@ -88,7 +96,7 @@ private:
     std::set<std::string> _extended;
     std::map<std::string, Node> _merged;
     std::map<std::string, Blueprint> _blueprints;
-    std::map<std::string, std::unique_ptr<AnimatorGraph>> _graphs;
+    std::map<std::string, std::shared_ptr<const void>> _kept;
 };
 
 }  // namespace flushpoint

@@ -2,7 +2,7 @@
 
 #include "engine/content/Assembler.h"
 #include "engine/content/Content.h"
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 

@@ -28,7 +28,7 @@ public:
         Placement root{.object = &object, .inWorld = canvas.mode == Canvas::Mode::World};
         if (root.inWorld) {
             const Quat facing = canvas.billboard ? camera->Rotation() : object.Rotation();
-            root.matrix = Compose(object.Position(), facing, object.Scale() / 100.0f);
+            root.matrix = Compose(object.Position(), facing, object.Scale() / Canvas::kUnitsPerWorldUnit);
             root.size = object.Get<Rect>() ? object.Get<Rect>()->size : Vec2(100);
         } else {
             const Vec2 fit = screen / Canvas::kReferenceSize;

@@ -53,8 +53,8 @@ struct ViewBox {
 std::optional<ViewBox> ViewBoxOf(const Object& bar, const Camera& camera) {
     const Ref<Rect> rect = bar.Get<Rect>();
     if (!rect) return std::nullopt;
-    // A floating canvas counts a hundred units to a metre of its object's scale, and faces the camera.
-    const Vec2 half = rect->size * 0.5f * Vec2(bar.Scale()) / 100.0f;
+    // A floating bar's canvas faces the camera.
+    const Vec2 half = rect->size * 0.5f * Vec2(bar.Scale()) / Canvas::kUnitsPerWorldUnit;
     const Vec3 right = camera.Rotation() * Vec3(1, 0, 0);
     const Vec3 up = camera.Rotation() * kUp;
     ViewBox box;

@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Node.h"
 #include "engine/content/Read.h"
-#include "engine/core/Type.h"
+#include "engine/content/Type.h"
 #include "engine/effects/Camera.h"
 #include "engine/physics/Collider.h"
 #include "game/robot/combat/RobotCombatHandler.h"

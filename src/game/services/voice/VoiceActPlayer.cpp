@@ -32,11 +32,13 @@ void VoiceActPlayer::WhenStarted() {
 void VoiceActPlayer::Forget() {
     _coolingDown.Stop();
     _playing = false;
+    _silenced = false;
     _currentSubtitle = nullptr;
     _currentSource = nullptr;
 }
 
 void VoiceActPlayer::Play(const std::string& trackName) {
+    if (_silenced) return;
     if (_playing || _currentSubtitle) return;
     if (_currentSource) _currentSource->Stop();
     const auto track = std::ranges::find(_voiceTracks, trackName, &VoiceTrack::ClipName);
@@ -55,6 +57,7 @@ void VoiceActPlayer::Play(const std::string& trackName) {
 }
 
 void VoiceActPlayer::ForcePlay(const std::string& trackName) {
+    if (_silenced) return;
     _coolingDown.Stop();
     _playing = false;
     if (_currentSubtitle) _currentSubtitle->Stop();

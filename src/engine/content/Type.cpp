@@ -1,11 +1,11 @@
-#include "engine/core/Type.h"
+#include "engine/content/Type.h"
 
 #include <cstdio>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 

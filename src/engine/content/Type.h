@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "engine/content/Read.h"
+#include "engine/core/Component.h"
 
 namespace flushpoint {
-
-class Component;
 
 /// The numbers that a field may hold; a value outside them would break the game, so loading refuses it.
 struct Range {
