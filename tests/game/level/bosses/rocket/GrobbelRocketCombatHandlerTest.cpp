@@ -45,6 +45,31 @@ TEST(RocketBoss, ItsCrashBlowsOffTheMissilesItHasWhenThereAreFewerThanSix) {
     EXPECT_TRUE(arena.Boss()->GetHealthHandler().IsDead());
 }
 
+// A countdown that runs out while the boss is still up in the air ends the fight there: no crash follows, and no
+// missile is blown off.
+TEST(RocketBoss, ACountdownThatRunsOutBeforeTheCrashCallsItOff) {
+    AddShippedTemplate("bosses/short_rocket", R"(
+extends: bosses/rocket
+components:
+  BossTimerHandler: {_timerTime: 5}
+)");
+    BossArena arena(AddArenaScene("ShortRocketArena", "bosses/short_rocket"));
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const float ground = arena.Boss()->Position().y;
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss()->GetHealthHandler().IsDead(); }, 8));
+    EXPECT_GT(arena.Boss()->Position().y, ground + 2) << "the clock ran out in the air";
+    int blownOff = 0;
+    arena.RunUntil(
+        [&] {
+            blownOff = std::max(blownOff, CountMissiles(arena.GetWorld(), true));
+            return false;
+        },
+        3);
+    EXPECT_EQ(blownOff, 0);
+    EXPECT_GT(arena.Boss()->Position().y, ground + 2);
+}
+
 /// A quick rocket boss whose crash reaches only a few metres, so a hero can be out of it.
 std::string NarrowCrashScene() {
     AddShippedTemplate("bosses/narrow_crash_rocket", R"(
