@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/physics/RigidBody.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
 #include "support/BossArena.h"
@@ -39,8 +41,23 @@ TEST(RocketBoss, ItsCrashBlowsOffTheMissilesItHasWhenThereAreFewerThanSix) {
     ASSERT_LT(parked, 6);
     EXPECT_EQ(CountMissiles(arena.GetWorld(), true), parked);
     EXPECT_EQ(CountMissiles(arena.GetWorld(), false), 0);
+    // Blown up and away from beneath the boss, not driven into the ground: each rises from where it was thrown.
+    std::map<const MissleBehaviour*, std::pair<float, float>> heights;
+    for (const MissleBehaviour* missle : arena.GetWorld().FindAll<MissleBehaviour>()) {
+        heights[missle] = {missle->Position().y, missle->Position().y};
+    }
+    arena.RunUntil(
+        [&] {
+            for (const MissleBehaviour* missle : arena.GetWorld().FindAll<MissleBehaviour>()) {
+                if (heights.contains(missle))
+                    heights[missle].second = std::max(heights[missle].second, missle->Position().y);
+            }
+            return false;
+        },
+        0.5f);
+    for (const auto& [missle, height] : heights) EXPECT_GT(height.second, height.first + 1);
 
-    arena.Run(2);
+    arena.Run(1.5f);
     EXPECT_EQ(CountMissiles(arena.GetWorld(), true), 0);
     EXPECT_TRUE(arena.Boss()->GetHealthHandler().IsDead());
 }
