@@ -13,6 +13,27 @@ namespace flushpoint {
 
 namespace {
 
+// A boss that must be outlasted shows its countdown, going down second by second; one beaten by blows shows none.
+TEST(BossFrame, TheArenaShowsTheCountdownOfABossThatMustBeOutlasted) {
+    for (const auto& [scene, counts] : {std::pair{"BossBathtub", true}, {"BossSkull", false}}) {
+        SCOPED_TRACE(scene);
+        BossArena arena(scene);
+        ASSERT_TRUE(arena.RunUntilFight());
+        arena.ShieldHero();
+        arena.Step();
+        const Ref<Object> countdown = arena.FindObject("Countdown");
+        EXPECT_EQ(countdown && countdown->IsActive(), counts);
+        if (!counts || !countdown) continue;
+        const Label& text = *countdown->Get<Label>();
+        const int first = std::stoi(text.Text());
+        EXPECT_EQ(first, arena.Boss()->GetTimer()->GetCurrentTime());
+        // It counts the seconds of the clock on the wall, not of the game.
+        const double start = arena.GetWorld().GetTime().real;
+        arena.RunUntil([&] { return arena.GetWorld().GetTime().real >= start + 5; }, 10);
+        EXPECT_NEAR(std::stoi(text.Text()), first - 5, 1);
+    }
+}
+
 TEST(BossWin, PaysOnceWhenTheCountdownAndTheBosssOwnKillComeTogether) {
     BossArena arena("BossRocket");
     const int balance = arena.Balance(), level = arena.Level(), bossIndex = arena.BossIndex();
