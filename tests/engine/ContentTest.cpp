@@ -1,5 +1,11 @@
+#include <csignal>
 #include <fstream>
 #include <regex>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/StepProbe.h"
 #include "engine/animation/Animator.h"
@@ -224,18 +230,25 @@ TEST_F(EngineContent, ScatterFollowsItsSeedAndKeepsItsClearing) {
     EXPECT_NE(scatter(2), places);
 }
 
+/// The engine's own content, with a scene that can be seen and left, which the check asks of every scene.
+void CopyCheckableContent(const ScratchFolder& folder) {
+    std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(), std::filesystem::copy_options::recursive);
+    folder.Write("scenes/Empty.yaml",
+                 "children: {Eye: {components: {Camera: {}}}, Leave: {components: {Button: {keys: [Escape]}}}}");
+}
+
 TEST(EngineContentCheck, ReportsEveryBrokenFileAndWhatNothingUses) {
     const ScratchFolder folder;
     EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr("no game.yaml")));
 
-    std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(), std::filesystem::copy_options::recursive);
+    CopyCheckableContent(folder);
     folder.Write("scenes/Broken.yaml", "children: {A: {layer: Sky}}");
     folder.Write("templates/broken.yaml", "components: {Slider: }");
     folder.Write("animators/broken.yaml", "states: {}");
     const ContentReport report = CheckContent(folder.Path());
     EXPECT_THAT(report.errors, ElementsAre(HasSubstr("animators/broken.yaml:1"), HasSubstr("scenes/Broken.yaml:1"),
                                            HasSubstr("templates/broken.yaml:1")));
-    EXPECT_TRUE(report.unusedComponents.contains("Camera"));
+    EXPECT_TRUE(report.unusedComponents.contains("Joystick"));
     EXPECT_FALSE(report.unusedComponents.contains("Slider"));
 
     folder.Write("locale/more.yaml", "farewell: {en: Bye}");
@@ -255,20 +268,67 @@ TEST(EngineContentCheck, AnEmptySceneOrAnIconThatCannotBeDrawnAtOnceIsAnErrorWit
     const std::pair<const char*, std::string> broken[] = {
         {"scenes/Blank.yaml", ""},
         {"scenes/Blank.yaml", "# to be laid out\n"},
+        {"scenes/Blank.yaml", "{}"},
+        {"scenes/Blank.yaml", "position: [0, 0, 5]"},
+        {"scenes/Blank.yaml", "children: {Eye: {components: {Camera: {}}}}"},
         {"icons/note.svg", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
         {"icons/note.svg", "<html><body>a note</body></html>"},
         {"icons/note.svg", R"(<svg width="64" height="64"><path d="M0 0H9"/>)"},
         {"icons/note.svg", R"(<svg viewBox="0 0 64 64"></svg>)"},
         {"icons/note.svg", R"(<svg width="0" height="64"></svg>)"},
         {"icons/note.svg", huge},
+        // Each dash is too short to see, and there are a hundred million of them.
+        {"icons/note.svg",
+         R"(<svg width="64" height="64" viewBox="0 0 64 64"><circle cx="32" cy="32" r="30" fill="none" )"
+         R"(stroke="#000" stroke-width="2" stroke-dasharray="0.000002 0.000002"/></svg>)"},
+        {"sounds/thud.sox", "synth -1 sine 100\n"},
+        {"sounds/thud.sox", "synth 2:00 sine 100\n"},
+        {"sounds/thud.sox", "synth 0.2 sine 100 repeat 100000\n"},
+        {"sounds/thud.sox", "synth 0.2 sine 100 pad 100000\n"},
+        {"sounds/thud.sox", "# a thud to come\n"},
+        {"sounds/line.say", "voice -s 1\nsay Slowly\n"},
+        {"music/tune.abc", "%seconds -3\nX:1\nK:C\nC4 |\n"},
+        {"scenes/Long.yaml", "children: {}\n# " + std::string(2 << 20, 'x') + "\n"},
     };
     for (const auto& [file, bytes] : broken) {
         const ScratchFolder folder;
-        std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(),
-                              std::filesystem::copy_options::recursive);
+        CopyCheckableContent(folder);
         folder.Write(file, bytes);
         EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr(Concat(file, ":1: "))))
             << bytes.substr(0, 60);
+    }
+}
+
+TEST(EngineContentCheck, WhatIsNotARegularFileIsRefusedUnread) {
+    for (const char* file : {"scenes/Pipe.yaml", "locale/pipe.yaml", "palette.yaml", "icons/pipe.svg"}) {
+        SCOPED_TRACE(file);
+        const ScratchFolder folder;
+        CopyCheckableContent(folder);
+        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
+        std::filesystem::remove(folder.Path(file));
+        ASSERT_EQ(mkfifo(folder.Path(file).c_str(), 0644), 0);
+        // In a child, so that a hang shows as a failure and not as a test that never ends.
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const ContentReport report = CheckContent(folder.Path());
+            const std::string said = report.errors.empty() ? "" : *report.errors.begin();
+            _exit(write(ends[1], said.data(), said.size()) < 0);
+        }
+        close(ends[1]);
+        int status = -1;
+        for (int wait = 0; wait < 300 && waitpid(child, &status, WNOHANG) == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (status == -1) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        char said[512] = {};
+        EXPECT_GT(read(ends[0], said, sizeof said - 1), 0);
+        close(ends[0]);
+        EXPECT_THAT(said, HasSubstr(Concat(file, ":1: this is not a regular file")));
     }
 }
 

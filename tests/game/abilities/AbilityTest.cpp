@@ -361,6 +361,44 @@ TEST_F(HeroAbilities, TheCameraTitanCarriesOffALoneToiletAndLetsGoOfOneThatVanis
     EXPECT_TRUE(RunUntil([&] { return !Combat().IsAttacking(); }, 2));
 }
 
+// It grabs only a toilet that stands alone within its reach: from a crowd it takes none, until one is left.
+TEST_F(HeroAbilities, TheCameraTitanCarriesOffNoToiletFromACrowd) {
+    Enter("CameraTitan", 2);
+    LineUp();
+    Run(6);
+    EXPECT_EQ(Killed(), 0);
+    EXPECT_NE(ModelAnimator().StateName(), "Grab");
+    EXPECT_FALSE(Combat().IsAttacking());
+    _toilets[0]->Self().Destroy();
+    EXPECT_TRUE(RunUntil([&] { return _toilets[1]->GetHealthHandler().IsDead(); }, 4));
+}
+
+// The missiles of both speaker titans grow with the damage upgrades bought and not with the player's level.
+TEST_F(HeroAbilities, AbilityDamageGrowsWithTheDamageUpgradesNotThePlayersLevel) {
+    for (const char* skin : {"SpeakerTitan", "SpeakerTitan2"}) {
+        SCOPED_TRACE(skin);
+        const auto hurtWith = [&](int damageLevel, int playerLevel) {
+            Prefs().Set("PlayerDamageLevel554553465346", damageLevel);
+            Prefs().Set("PlayerLevel42342423423", playerLevel);
+            Enter(skin);
+            LineUp();
+            // A player of a higher level meets stronger toilets, so each is measured from what it had.
+            std::vector<int> had;
+            for (const auto& toilet : _toilets) had.push_back(toilet->GetHealthHandler().GetHealth());
+            EXPECT_TRUE(Tap("FirstAbility"));
+            Run(3);
+            int hurt = 0;
+            for (std::size_t index = 0; index < had.size(); ++index)
+                hurt += had[index] - (_toilets[index] ? _toilets[index]->GetHealthHandler().GetHealth() : 0);
+            return hurt;
+        };
+        // Toilets of these levels are strong enough that none dies and every missile counts in full.
+        const int plain = hurtWith(0, 10);
+        EXPECT_EQ(hurtWith(0, 20), plain);
+        EXPECT_GT(hurtWith(6, 10), plain);
+    }
+}
+
 TEST_F(HeroAbilities, TheTvManBurnsWhileHeBlocksUntilTheGaugeIsSpent) {
     Enter("TvMan");
     LineUp();

@@ -1,3 +1,5 @@
+#include "game/common/HealthHandler.h"
+#include "game/open_world/car/CarGunShootHandler.h"
 #include "support/Sandbox.h"
 
 namespace flushpoint {
@@ -9,6 +11,13 @@ class Turret : public ShippedSandbox {
 protected:
     /// How far the aim turns in a second.
     float TurnToward(Vec3 target, bool walled) {
+        Place(target, walled);
+        const float yaw = EulerAngles(At("Gun/Lead").Rotation()).y;
+        Run(1);
+        return EulerAngles(At("Gun/Lead").Rotation()).y - yaw;
+    }
+
+    void Place(Vec3 target, bool walled) {
         Play(Concat(
             R"(
 children:
@@ -31,9 +40,6 @@ children:
 )",
             walled ? "  Wall: {layer: Map, position: [0, 1, 6], components: {BoxCollider: {size: [8, 4, 0.5]}}}" : ""));
         Step();
-        const float yaw = EulerAngles(At("Gun/Lead").Rotation()).y;
-        Run(1);
-        return EulerAngles(At("Gun/Lead").Rotation()).y - yaw;
     }
 };
 
@@ -56,6 +62,18 @@ TEST_F(Turret, TheAutoAimTurnsOnlyTowardATargetInItsConeThatNoWallHides) {
         } else {
             EXPECT_NEAR(turned, 0, 0.01f) << row.what;
         }
+    }
+}
+
+// The beam stops at the first wall: a target straight ahead behind one takes no harm and the beam stays dark.
+TEST_F(Turret, TheBeamHurtsATargetAheadButNotThroughAWall) {
+    for (const bool walled : {false, true}) {
+        SCOPED_TRACE(walled);
+        Place({0, 1, 12}, walled);
+        const HealthHandler& target = Get<HealthHandler>("Target");
+        Run(2);
+        EXPECT_EQ(target.GetHealth() < target.GetMaxHealth(), !walled);
+        EXPECT_EQ(Get<CarGunShootHandler>("Gun").IsEnemyHitted(), !walled);
     }
 }
 

@@ -27,7 +27,9 @@ void OpenWorldRobotEnemyController::Describe(Type<OpenWorldRobotEnemyController>
     type.Field("maxSpawnDistance", &OpenWorldRobotEnemyController::maxSpawnDistance);
     type.Field("respawnDistance", &OpenWorldRobotEnemyController::respawnDistance);
     type.Field("checkInterval", &OpenWorldRobotEnemyController::checkInterval);
-    type.Field("enemiesCount", &OpenWorldRobotEnemyController::enemiesCount).Between(0, kMostInAGroup);
+    type.Field("enemiesCount", &OpenWorldRobotEnemyController::enemiesCount)
+        .Between(0, kMostInAGroup)
+        .Starts(kMostInAScene);
 }
 
 void OpenWorldRobotEnemyController::WhenStarted() {

@@ -36,6 +36,56 @@ TEST(GlitchBoss, ItsCountdownEndsTheFightMidAttackAndCallsTheGlitchHome) {
     EXPECT_EQ(arena.Balance(), balance + 500);
 }
 
+/// A glitch whose wave reaches only a few metres, so a hero can stand out of it.
+std::string SmallWaveGlitchScene() {
+    AddShippedTemplate("bosses/small_wave_glitch", R"(
+extends: bosses/glitch
+components:
+  GlitchCombatHandler: {_waveRadius: 3}
+)");
+    return AddArenaScene("SmallWaveGlitchArena", "bosses/small_wave_glitch");
+}
+
+Ref<Object> WaveWarning(World& world) {
+    for (Object* object : world.Top().Children()) {
+        if (object->Tag() == "Danger" && object->Find("Fill")) return Ref<Object>(object);
+    }
+    return {};
+}
+
+// The wave goes off where its warning stood, the hero's spot as it was marked: a hero who has stepped out of the
+// warning lives, one who stayed in it dies.
+TEST(GlitchBoss, ItsWaveGoesOffWhereItsWarningStoodNotWhereTheHeroWent) {
+    for (const float stepAside : {0.0f, 8.0f}) {
+        SCOPED_TRACE(stepAside);
+        BossArena arena(SmallWaveGlitchScene());
+        ASSERT_TRUE(arena.RunUntilFight());
+        Object& hero = arena.Hero().Self();
+        const Vec3 stand = hero.Position();
+        // Out of the way of the first attack, the route laid round the hero, and back for the wave.
+        const auto line = arena.Find<LineRenderer>();
+        ASSERT_TRUE(arena.RunUntil([&] { return line->IsEnabled(); }, 4));
+        hero.SetPosition(stand + kForward * 40.0f);
+        ASSERT_TRUE(arena.RunUntil([&] { return !line->IsEnabled(); }, 5));
+        hero.SetPosition(stand);
+        Ref<Object> warning;
+        ASSERT_TRUE(arena.RunUntil([&] { return static_cast<bool>(warning = WaveWarning(arena.GetWorld())); }, 5));
+        const Vec3 mark = warning->Position();
+        hero.SetPosition(mark + kRight * stepAside);
+
+        const Ref<Object> glitch = arena.FindObject("Glitch");
+        float closest = Distance(glitch->Position(), mark);
+        arena.RunUntil(
+            [&] {
+                closest = std::min(closest, Distance(glitch->Position(), mark));
+                return arena.Hero().GetHealthHandler().IsDead();
+            },
+            5);
+        EXPECT_LT(closest, 0.5f);
+        EXPECT_EQ(arena.Hero().GetHealthHandler().IsDead(), stepAside == 0);
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint

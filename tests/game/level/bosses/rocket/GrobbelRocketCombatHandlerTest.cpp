@@ -45,6 +45,41 @@ TEST(RocketBoss, ItsCrashBlowsOffTheMissilesItHasWhenThereAreFewerThanSix) {
     EXPECT_TRUE(arena.Boss()->GetHealthHandler().IsDead());
 }
 
+/// A quick rocket boss whose crash reaches only a few metres, so a hero can be out of it.
+std::string NarrowCrashScene() {
+    AddShippedTemplate("bosses/narrow_crash_rocket", R"(
+extends: bosses/rocket
+components:
+  BossTimerHandler: {_timerTime: 8}
+  GrobbelRocketCombatHandler: {_rocketReloadTime: 2.5, _castRadius: 4}
+)");
+    return AddArenaScene("NarrowCrashArena", "bosses/narrow_crash_rocket");
+}
+
+// It marks the spot it takes off from and crashes there, wherever the hero has gone meanwhile; only what stands within
+// its reach of that spot is hurt.
+TEST(RocketBoss, ItsCrashLandsOnTheSpotItMarkedAndHurtsOnlyAHeroStillNearIt) {
+    for (const float stepAside : {1.0f, 10.0f}) {
+        SCOPED_TRACE(stepAside);
+        BossArena arena(NarrowCrashScene());
+        ASSERT_TRUE(arena.RunUntilFight());
+        const Vec3 spot = Flat(arena.Boss()->Position());
+        const float ground = arena.Boss()->Position().y;
+        ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss()->Position().y > ground + 2; }, 10));
+        Object& hero = arena.Hero().Self();
+        hero.SetPosition(spot + Vec3(0, hero.Position().y, 0) + kRight * stepAside);
+        const int health = arena.Hero().GetHealthHandler().GetHealth();
+
+        ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss()->GetHealthHandler().IsDead(); }, 15));
+        EXPECT_LT(Distance(Flat(arena.Boss()->Position()), spot), 0.5f);
+        if (stepAside > 4) {
+            EXPECT_EQ(arena.Hero().GetHealthHandler().GetHealth(), health);
+        } else {
+            EXPECT_LT(arena.Hero().GetHealthHandler().GetHealth(), health);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint
