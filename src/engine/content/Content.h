@@ -56,6 +56,12 @@ public:
 
     bool Has(AssetKind kind, const std::string& name) const;
     const std::set<std::string>& SoundNames() const { return _sounds; }
+    /// The sounds that what was loaded so far may play, in the order they were first named: a loaded scene has named
+    /// every sound of its own and of the templates it can copy, so that a player can make them ready in advance.
+    const std::vector<std::string>& SoundsNamed() const { return _soundsNamed; }
+    void NoteSoundNamed(const std::string& name) const {
+        if (_soundsNamedOnce.insert(name).second) _soundsNamed.push_back(name);
+    }
     std::string SoundFile(const std::string& name) const;
     std::string PictureFile(const std::string& name) const;
     std::vector<std::string> PictureNames() const;
@@ -87,6 +93,8 @@ private:
     std::vector<std::string> _sceneNames;
     std::string _firstScene;
     std::set<std::string> _sounds;
+    mutable std::set<std::string> _soundsNamedOnce;
+    mutable std::vector<std::string> _soundsNamed;
     std::map<std::string, Vec2> _pictures;
     std::vector<std::string> _layers;
     std::vector<std::string> _tags;

@@ -2,6 +2,7 @@
 
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "game/level/bosses/BossTimerHandler.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
@@ -85,6 +86,80 @@ TEST(ArenaEnd, EitherEndScreenShowsNoneOfTheFightsButtons) {
         }
     }
 }
+
+bool ShowsControl(World& world, std::string_view name) {
+    return std::ranges::any_of(LayOut(world, false), [name](const Placement& shown) {
+        return shown.object->Name() == name && shown.opacity > 0;
+    });
+}
+
+class ArenaStart : public testing::TestWithParam<const char*> {};
+
+// From the first frame of an arena, and again after a restart, the player sees the joystick that the fight is played
+// with and never the route's buttons, which do nothing here.
+TEST_P(ArenaStart, NeverShowsTheRoutesButtons) {
+    BossArena arena(GetParam());
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "restarted" : "loaded");
+        if (restarted) {
+            ASSERT_TRUE(arena.Tap("StartOver"));
+        }
+        for (int frame = 0; frame < 90 && !arena.InFight(); ++frame) {
+            for (const std::string_view button : {"Attack", "Block"}) {
+                EXPECT_FALSE(ShowsControl(arena.GetWorld(), button)) << button << " at frame " << frame;
+            }
+            arena.Step();
+        }
+        ASSERT_TRUE(arena.RunUntilFight());
+        arena.Step();
+        EXPECT_TRUE(ShowsControl(arena.GetWorld(), "Joystick"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, ArenaStart,
+                         testing::Values("BossSaw", "BossRocket", "BossBathtub", "BossGMan", "BossGlitch",
+                                         "BossScientist", "BossSkull", "BossTer"));
+
+/// A colour that a tip may name, as each language writes it.
+struct Hue {
+    const char* name;
+    std::vector<std::string> words;
+};
+
+const Hue kOrange{"orange", {"orange", "naranja", "оранжев"}};
+const Hue kRed{"red", {"red", "rojo", "rojas", "красн"}};
+
+/// A boss whose marks are never of the given colour.
+struct NotOfColour {
+    const char* scene;
+    Hue hue;
+};
+
+class ArenaTips : public testing::TestWithParam<NotOfColour> {};
+
+// The tips that the player reads during the fight and on the death screen speak only of what the player sees.
+TEST_P(ArenaTips, NameNoColourTheBossDoesNotShow) {
+    for (const char* language : {"English", "Spanish", "Russian"}) {
+        SCOPED_TRACE(language);
+        BossArena arena(GetParam().scene, {{"Language", language}});
+        ASSERT_TRUE(arena.RunUntilFight());
+        arena.Run(2);
+        arena.Hero().GetHealthHandler().Kill();
+        std::string read;
+        for (int frame = 0; frame < 180; ++frame) {
+            arena.Step();
+            for (const Placement& shown : LayOut(arena.GetWorld(), true)) {
+                if (shown.label && shown.opacity > 0) read += shown.label->Text() + "\n";
+            }
+        }
+        std::ranges::transform(read, read.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const std::string& word : GetParam().hue.words) EXPECT_EQ(read.find(word), std::string::npos) << word;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, ArenaTips,
+                         testing::Values(NotOfColour{"BossSkull", kOrange}, NotOfColour{"BossBathtub", kRed}),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.hue.name; });
 
 /// What shows that each boss is in the middle of an attack.
 struct MidAttack {
