@@ -65,6 +65,22 @@ TEST_F(Turret, TheAutoAimTurnsOnlyTowardATargetInItsConeThatNoWallHides) {
     }
 }
 
+// The auto-aim turns the shorter way to a target on either side and comes to rest on it.
+TEST_F(Turret, TheAutoAimSettlesOnATargetOnEitherSide) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        const Vec3 target{3 * side, 1, 12};
+        Place(target, false);
+        const float start = EulerAngles(At("Gun/Lead").Rotation()).y;
+        Run(0.2f);
+        EXPECT_GT((EulerAngles(At("Gun/Lead").Rotation()).y - start) * side, 0) << "it turns toward the target";
+        Run(3);
+        const Vec3 aim = At("Gun/Lead").Forward();
+        const Vec3 toTarget = target - At("Gun/Lead").Position();
+        EXPECT_LT(Angle(Flat(aim), Flat(toTarget)), 1);
+    }
+}
+
 // The beam stops at the first wall: a target straight ahead behind one takes no harm and the beam stays dark.
 TEST_F(Turret, TheBeamHurtsATargetAheadButNotThroughAWall) {
     for (const bool walled : {false, true}) {
