@@ -1,7 +1,5 @@
-#include <csignal>
 #include <fstream>
 #include <regex>
-#include <thread>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/Renderer.h"
 #include "playtest/ContentCheck.h"
+#include "support/Child.h"
 #include "support/ScratchFolder.h"
 
 namespace flushpoint {
@@ -321,13 +320,8 @@ TEST(EngineContentCheck, WhatIsNotARegularFileIsRefusedUnread) {
             _exit(write(ends[1], said.data(), said.size()) < 0);
         }
         close(ends[1]);
-        int status = -1;
-        for (int wait = 0; wait < 300 && waitpid(child, &status, WNOHANG) == 0; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (status == -1) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-        }
+        const int status = WaitForChild(child);
+        EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
         char said[512] = {};
         EXPECT_GT(read(ends[0], said, sizeof said - 1), 0);
         close(ends[0]);

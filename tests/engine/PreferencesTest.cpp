@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "support/Child.h"
 #include "support/ScratchFolder.h"
 
 namespace flushpoint {
@@ -209,13 +210,7 @@ TEST_F(EnginePreferences, AFifoAtTheSaveOrBesideItNeitherHangsTheGameNorPassesFo
             save.Flush();
             _exit(save.IsLosingProgress() == refused ? 0 : 1);
         }
-        int status = -1;
-        for (int wait = 0; wait < 300 && waitpid(child, &status, WNOHANG) == 0; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (status == -1) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-        }
+        const int status = WaitForChild(child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
 }

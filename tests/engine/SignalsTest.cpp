@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/window/Window.h"
+#include "support/Child.h"
 
 namespace flushpoint {
 
@@ -34,15 +35,8 @@ int EndOf(bool busy, int signals) {
         kill(child, SIGTERM);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    int status = -1;
     // Far longer than the game is given to end, so that only a game that never ends fails.
-    for (int wait = 0; wait < 300 && waitpid(child, &status, WNOHANG) == 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (status == -1) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    return status;
+    return WaitForChild(child);
 }
 
 TEST(EngineSignals, SigtermEndsTheGameInAFrameAndInALoadThatNeverEnds) {

@@ -72,6 +72,9 @@ void CheckSoundRecipe(const std::string& path, const std::string& file) {
         ++number;
         const std::vector<std::string> words = Words(line);
         if (words.empty() || words[0].starts_with('#')) continue;
+        // A level, and a sound's wish to loop, change no length.
+        const bool level = words[0] == "peak" && words.size() == 2 && std::regex_match(words[1], kNumber);
+        if (!tune && (level || (words[0] == "loop" && words.size() == 1 && effect))) continue;
         if (tune) {
             if (words[0] != "%seconds") continue;
             const std::optional<double> seconds = words.size() == 2 ? Seconds(words[1]) : std::nullopt;
@@ -86,8 +89,6 @@ void CheckSoundRecipe(const std::string& path, const std::string& file) {
             made = true;
         } else if (words[0] == "finish") {
             checkChain(words, 1);
-        } else if (words[0] == "peak" && words.size() == 2 && std::regex_match(words[1], kNumber)) {
-        } else if (words[0] == "loop" && words.size() == 1 && effect) {
         } else if (words[0] == "say" && !effect && words.size() > 1) {
             made = true;
         } else if (words[0] == "voice" && !effect) {

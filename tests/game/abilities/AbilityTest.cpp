@@ -373,6 +373,27 @@ TEST_F(HeroAbilities, TheCameraTitanCarriesOffNoToiletFromACrowd) {
     EXPECT_TRUE(RunUntil([&] { return _toilets[1]->GetHealthHandler().IsDead(); }, 4));
 }
 
+// A corpse is no target: Moxen calls no hand down on something in reach that is already dead, as long as nothing
+// living stands there.
+TEST_F(HeroAbilities, MoxenCallsNoHandDownOnTheDead) {
+    Enter("Moxen", 1, R"(
+  Corpse:
+    layer: Enemy
+    position: [0, 0, 60]
+    components:
+      HealthHandler: {_startHealthAmount: 1}
+      BoxCollider: {size: [1, 2, 1], center: [0, 1, 0]}
+)");
+    At("Corpse").Get<HealthHandler>()->Kill();
+    LineUp();
+    At("Corpse").SetPosition(Hero().Position() + Hero().Forward() * 2.0f);
+    _toilets[0]->GetHealthHandler().Kill();
+    Step();
+    ASSERT_TRUE(Tap("FirstAbility"));
+    EXPECT_TRUE(ButtonNamed("FirstAbility").interactable);
+    EXPECT_EQ(CountOf("MoxenPunchHand") + CountOf("MoxenSquishHandHandler"), 0);
+}
+
 // The missiles of both speaker titans grow with the damage upgrades bought and not with the player's level.
 TEST_F(HeroAbilities, AbilityDamageGrowsWithTheDamageUpgradesNotThePlayersLevel) {
     for (const char* skin : {"SpeakerTitan", "SpeakerTitan2"}) {

@@ -44,6 +44,31 @@ protected:
         return points;
     }
 
+    /// The sight marker is drawn over this point of the world.
+    // The marker is 64 pixels across and shows whole: on the point when the view shows it, else waiting at the edge
+    // on its side.
+    void ExpectSightAt(Vec3 point) {
+        const Vec3 expected = Camera::Main(GetWorld())->WorldToScreen(point);
+        const Vec2 screen = GetWorld().GetDisplay().size;
+        const bool inView =
+            expected.x >= 32 && expected.y >= 32 && expected.x <= screen.x - 32 && expected.y <= screen.y - 32;
+        for (const Placement& placement : LayOut(GetWorld(), false)) {
+            if (placement.object->Name() != "Sight") continue;
+            const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
+            if (inView) {
+                EXPECT_NEAR(centre.x, expected.x, 1);
+                EXPECT_NEAR(centre.y, expected.y, 1);
+            } else {
+                const Vec2 edge = glm::clamp(Vec2(expected), Vec2(32), screen - 32.0f);
+                EXPECT_TRUE(std::abs(centre.x - edge.x) < 1 || std::abs(centre.y - edge.y) < 1)
+                    << centre.x << " " << centre.y;
+                EXPECT_GT(glm::dot(centre - screen * 0.5f, Vec2(expected) - screen * 0.5f), 0);
+            }
+            return;
+        }
+        ADD_FAILURE() << "no sight on the screen";
+    }
+
     int NearestOf(const std::vector<Ref<Object>>& points) {
         int nearest = 0;
         for (int i = 1; i < static_cast<int>(points.size()); ++i) {
@@ -225,27 +250,26 @@ TEST_P(SightAtWindowSize, StaysOnTarget) {
     const std::optional<RayHit> ground =
         GetWorld().GetPhysics().Raycast(lead.Position(), lead.Forward(), 70, GetWorld().GetContent().Layer("Map"));
     ASSERT_TRUE(ground);
-    const Vec3 expected = Camera::Main(GetWorld())->WorldToScreen(ground->point);
-    const Vec2 screen = GetWorld().GetDisplay().size;
-    // The marker is 64 pixels across and shows whole.
-    const bool inView =
-        expected.x >= 32 && expected.y >= 32 && expected.x <= screen.x - 32 && expected.y <= screen.y - 32;
-    for (const Placement& placement : LayOut(GetWorld(), false)) {
-        if (placement.object->Name() != "Sight") continue;
-        const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
-        if (inView) {
-            EXPECT_NEAR(centre.x, expected.x, 1);
-            EXPECT_NEAR(centre.y, expected.y, 1);
-        } else {
-            // A narrow window does not show the spot: the marker waits at the edge on its side.
-            const Vec2 edge = glm::clamp(Vec2(expected), Vec2(32), screen - 32.0f);
-            EXPECT_TRUE(std::abs(centre.x - edge.x) < 1 || std::abs(centre.y - edge.y) < 1)
-                << centre.x << " " << centre.y;
-            EXPECT_GT(glm::dot(centre - screen * 0.5f, Vec2(expected) - screen * 0.5f), 0);
-        }
-        return;
-    }
-    FAIL() << "no sight on the screen";
+    ExpectSightAt(ground->point);
+}
+
+// Aimed at the open sky, the marker stands at the far end of the aim, ahead of the turret.
+TEST_F(CarLevel, AimedAtNothingTheSightStandsAtTheFarEndOfTheAim) {
+    Run(0.5f);
+    Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+    const Vec2 middle = GetWorld().GetDisplay().size * 0.5f;
+    GetHands().Down(3, middle);
+    Step();
+    GetHands().Move(3, middle + Vec2(0, 400));
+    Step();
+    GetHands().Up(3, middle + Vec2(0, 400));
+    Run(0.3f);
+    const Object& lead = At("Gun/Lead");
+    const auto reach = static_cast<float>(Tuned(At("Gun"), "CarSightHandler", "_castDistance"));
+    ASSERT_FALSE(
+        GetWorld().GetPhysics().Raycast(lead.Position(), lead.Forward(), reach, GetWorld().GetContent().Layer("Map")))
+        << "the aim must be raised clear of the ground";
+    ExpectSightAt(lead.Position() + lead.Forward() * reach);
 }
 
 // A quick stroke in any direction may turn the aim where no part of the view shows it, yet the marker, 64 pixels
@@ -361,6 +385,27 @@ TEST_F(CarLevel, TheSawStopsCuttingWhenTheCarDies) {
 }
 
 // The saw cuts whatever is in its reach once a period, each cut its damage, for as long as the car lives.
+// Held at a blockpost off to one side, the view swings round toward the post, to either side alike, wherever on the
+// road that is.
+TEST_F(CarLevel, TheViewSwingsRoundTowardABlockpostToTheSide) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Load("Car1");
+        At("Blockpost").SetActive(false);
+        ASSERT_TRUE(RunUntil([&] { return Distance(Flat(Car().Position()), kZero) > 40; }, 30));
+        At("Blockpost").SetActive(true);
+        Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+        Object& post = At("Blockpost");
+        post.SetPosition(Car().Position() + Car().Self().Right() * (18 * side) + Car().Self().Forward() * 12.0f);
+        Car().StartFight(*post.Get<BlockpostHandler>(), FightPoints(1), At("Blockpost/RobotPart"));
+        Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+        Run(2);
+        const Vec3 toPost = Flat(post.Position() - Car().Position());
+        const Vec3 view = Flat(Camera::Main(GetWorld())->Self().Forward());
+        EXPECT_LT(Angle(view, toPost), Angle(Flat(Car().Self().Forward()), toPost) - 20);
+    }
+}
+
 TEST_F(CarLevel, TheSawCutsOnceAPeriod) {
     const double period = Tuned(Car().Self(), "CarSawHandler", "_attackDelay");
     const int damage = static_cast<int>(Tuned(Car().Self(), "CarSawHandler", "_damage"));

@@ -1,3 +1,6 @@
+#include <set>
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Node.h"
 #include "engine/content/Read.h"
 #include "engine/content/Type.h"
@@ -140,6 +143,27 @@ TEST_F(RobotControls, TheJetpackClimbsHoversBurnsItsTankAndRefuelsOnTheGroundTwi
     EXPECT_NEAR(jetpack.JetpackFuel() - refuelled, 2 * rate, rate * 0.1f);
 }
 
+// A walking robot's steps are heard, the one foot and then the other in turn; a robot standing still makes none.
+TEST_F(RobotControls, ItsStepsAreHeardFootAfterFootAsItWalks) {
+    std::vector<std::string> steps;
+    std::set<int> heard;
+    afterFrame = [&](double) {
+        for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+            if (sound->Clip().starts_with("robot_walk") && heard.insert(sound->Id()).second)
+                steps.push_back(sound->Clip());
+        }
+    };
+    Run(2);
+    EXPECT_TRUE(steps.empty()) << "standing still";
+    GetHands().HoldKey("W", true);
+    Run(3);
+    GetHands().HoldKey("W", false);
+    afterFrame = {};
+    ASSERT_GE(steps.size(), 4u);
+    for (std::size_t step = 0; step < steps.size(); ++step)
+        EXPECT_EQ(steps[step], step % 2 == 0 ? "robot_walk2" : "robot_walk") << step;
+}
+
 TEST_F(RobotControls, RepairsWaitForAPauseInTheHitsAndStopAtFullHealth) {
     Health().ApplyDamage(100);
     Run(3);
@@ -232,6 +256,23 @@ TEST_F(RobotFight, AKickedMonsterIsPushedBackOnceAndSlidesBack) {
         5));
     EXPECT_LT(farthest, pushed + 0.05f);
     EXPECT_LT(Distance(guard.Position(), start), 0.05f);
+}
+
+// A monster in reach is seen to strike: each blow that lands on the robot comes with one of its two swings.
+TEST_F(RobotFight, AMonsterInReachIsSeenToSwingAsItStrikes) {
+    BringGuards({0, 0, -7}, {0, 0, -150});
+    const Animator& model = *guards[0]->Self().Find("Model")->Get<Animator>();
+    std::set<std::string> states;
+    int blows = 0;
+    Health().OnDamage.Attach(&Robot(), [&](int) { ++blows; });
+    RunUntil(
+        [&] {
+            states.insert(model.StateName());
+            return false;
+        },
+        6);
+    EXPECT_GT(blows, 0);
+    EXPECT_TRUE(states.contains("Bite") || states.contains("Slam"));
 }
 
 TEST_F(RobotFight, ABodyWithoutItsBrainLiesStillAndAGroupFallsOnce) {

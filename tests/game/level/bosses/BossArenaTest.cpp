@@ -6,11 +6,33 @@
 #include "engine/ui/Layout.h"
 #include "game/level/bosses/BossTimerHandler.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
+#include "game/level/screens/DeathCanvasHandler.h"
 #include "support/BossArena.h"
 
 namespace flushpoint {
 
 namespace {
+
+// A boss that must be outlasted shows its countdown, going down second by second; one beaten by blows shows none.
+TEST(BossFrame, TheArenaShowsTheCountdownOfABossThatMustBeOutlasted) {
+    for (const auto& [scene, counts] : {std::pair{"BossBathtub", true}, {"BossSkull", false}}) {
+        SCOPED_TRACE(scene);
+        BossArena arena(scene);
+        ASSERT_TRUE(arena.RunUntilFight());
+        arena.ShieldHero();
+        arena.Step();
+        const Ref<Object> countdown = arena.FindObject("Countdown");
+        EXPECT_EQ(countdown && countdown->IsActive(), counts);
+        if (!counts || !countdown) continue;
+        const Label& text = *countdown->Get<Label>();
+        const int first = std::stoi(text.Text());
+        EXPECT_EQ(first, arena.Boss()->GetTimer()->GetCurrentTime());
+        // It counts the seconds of the clock on the wall, not of the game.
+        const double start = arena.GetWorld().GetTime().real;
+        arena.RunUntil([&] { return arena.GetWorld().GetTime().real >= start + 5; }, 10);
+        EXPECT_NEAR(std::stoi(text.Text()), first - 5, 1);
+    }
+}
 
 TEST(BossWin, PaysOnceWhenTheCountdownAndTheBosssOwnKillComeTogether) {
     BossArena arena("BossRocket");
@@ -120,46 +142,38 @@ INSTANTIATE_TEST_SUITE_P(Bosses, ArenaStart,
                          testing::Values("BossSaw", "BossRocket", "BossBathtub", "BossGMan", "BossGlitch",
                                          "BossScientist", "BossSkull", "BossTer"));
 
-/// A colour that a tip may name, as each language writes it.
-struct Hue {
-    const char* name;
-    std::vector<std::string> words;
-};
+/// The colours that a tip might name, as each language writes them.
+const std::vector<std::string> kColourWords{"red",   "orange",  "green", "yellow",  "rojo",  "roja",  "naranja",
+                                            "verde", "amarill", "красн", "оранжев", "зелён", "зелен", "жёлт"};
 
-const Hue kOrange{"orange", {"orange", "naranja", "оранжев"}};
-const Hue kRed{"red", {"red", "rojo", "rojas", "красн"}};
+class ArenaDeath : public testing::TestWithParam<const char*> {};
 
-/// A boss whose marks are never of the given colour.
-struct NotOfColour {
-    const char* scene;
-    Hue hue;
-};
-
-class ArenaTips : public testing::TestWithParam<NotOfColour> {};
-
-// The tips that the player reads during the fight and on the death screen speak only of what the player sees.
-TEST_P(ArenaTips, NameNoColourTheBossDoesNotShow) {
+// Each boss marks its attacks in colours of its own, the skull's poison in green, so the advice that every arena's
+// death screen gives names none: it must hold for whichever boss the player has just lost to.
+TEST_P(ArenaDeath, AdviceNamesNoColourThatAnotherBossWouldBelie) {
     for (const char* language : {"English", "Spanish", "Russian"}) {
         SCOPED_TRACE(language);
-        BossArena arena(GetParam().scene, {{"Language", language}});
+        BossArena arena(GetParam(), {{"Language", language}});
         ASSERT_TRUE(arena.RunUntilFight());
-        arena.Run(2);
         arena.Hero().GetHealthHandler().Kill();
+        ASSERT_TRUE(arena.RunUntil([&] { return static_cast<bool>(arena.Find<DeathCanvasHandler>()); }, 5));
+        arena.Run(1);
         std::string read;
-        for (int frame = 0; frame < 180; ++frame) {
-            arena.Step();
-            for (const Placement& shown : LayOut(arena.GetWorld(), true)) {
-                if (shown.label && shown.opacity > 0) read += shown.label->Text() + "\n";
+        for (const Placement& shown : LayOut(arena.GetWorld(), false)) {
+            if (shown.label && shown.opacity > 0 && shown.object->GetInParent<DeathCanvasHandler>()) {
+                read += shown.label->Text() + "\n";
             }
         }
+        EXPECT_FALSE(read.empty());
         std::ranges::transform(read, read.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        for (const std::string& word : GetParam().hue.words) EXPECT_EQ(read.find(word), std::string::npos) << word;
+        for (const std::string& word : kColourWords)
+            EXPECT_EQ(read.find(word), std::string::npos) << word << " in " << read;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, ArenaTips,
-                         testing::Values(NotOfColour{"BossSkull", kOrange}, NotOfColour{"BossBathtub", kRed}),
-                         [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.hue.name; });
+INSTANTIATE_TEST_SUITE_P(Bosses, ArenaDeath,
+                         testing::Values("BossSaw", "BossRocket", "BossBathtub", "BossGMan", "BossGlitch",
+                                         "BossScientist", "BossSkull", "BossTer"));
 
 /// What shows that each boss is in the middle of an attack.
 struct MidAttack {

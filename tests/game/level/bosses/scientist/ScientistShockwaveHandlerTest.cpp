@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/audio/Audio.h"
+
 #include "game/level/bosses/scientist/ScientistShockwaveHandler.h"
 #include "support/BossArena.h"
 
@@ -33,6 +37,38 @@ TEST(ScientistBoss, ItsStompHurtsOnlyAHeroWithinItsReach) {
         arena.Run(4);
         EXPECT_EQ(arena.Hero().GetHealthHandler().GetHealth() < health, away < 5);
     }
+}
+
+/// A scientist that would begin its next attack almost at once.
+std::string RestlessScientistScene() {
+    AddShippedTemplate("bosses/restless_scientist", R"(
+extends: bosses/scientist
+components:
+  ScientistAttackHandler: {_timeBetweenAttacks: 0.2}
+)");
+    return AddArenaScene("RestlessScientistArena", "bosses/restless_scientist");
+}
+
+// One attack at a time: the next is picked only once the one before has ended, however short the pause between.
+TEST(ScientistBoss, BeginsNoAttackWhileAnotherRuns) {
+    BossArena arena(RestlessScientistScene());
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    // The yellow beam and the stomp sound once as they begin, the red beam once a strike.
+    std::set<int> begun;
+    arena.RunUntil(
+        [&] {
+            for (const auto& sound : arena.GetWorld().GetAudio().Sounds()) {
+                if (sound->Clip() == "laser1" || sound->Clip() == "boom 1" || sound->Clip() == "laser2")
+                    begun.insert(sound->Id());
+            }
+            return false;
+        },
+        6);
+    // Six seconds hold at most two red volleys of three strikes, or a few stomps; attacks begun every 0.2 s would
+    // sound dozens of times.
+    EXPECT_GE(begun.size(), 1u);
+    EXPECT_LE(begun.size(), 8u);
 }
 
 }  // namespace
