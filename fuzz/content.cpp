@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/adverts/HouseAdverts.h"
+#include "engine/assembly/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/platform/HouseAdverts.h"
 #include "engine/platform/Preferences.h"
 
 using namespace flushpoint;
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content.AddFile("scenes/" + scene, std::string(reinterpret_cast<const char*>(data), size));
     Preferences preferences;
     HouseAdverts adverts;
-    World world({content, preferences, adverts, [] { return false; }, Endpoint{"127.0.0.1", 1}, 1});
+    Engine world({content, preferences, adverts, [] { return false; }, Endpoint{"127.0.0.1", 1}, 1});
     world.LoadScene(scene);
     for (int frame = 0; frame < 3; ++frame) world.Advance(1.0f / 60);
     return 0;

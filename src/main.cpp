@@ -3,9 +3,10 @@
 #include <optional>
 #include <random>
 
+#include "engine/adverts/HouseAdverts.h"
+#include "engine/assembly/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
-#include "engine/platform/HouseAdverts.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Preferences.h"
@@ -28,7 +29,7 @@ int RefuseSecondCopy(const std::string& saveFile, const Preferences::InUse& refu
     Content content;
     HouseAdverts adverts;
     Window window({854, 480}, Window::Visibility::Shown);
-    World world({content, nothingKept, adverts, [] { return false; }});
+    Engine world({content, nothingKept, adverts, [] { return false; }});
     world.Spawn(Prefab<>{&content.Template("ui/second_copy")}, {});
     window.Run(world, kSecondCopySeconds);
     return EXIT_FAILURE;
@@ -67,7 +68,7 @@ int main(int argc, char** argv) try {
     Content content;
     HouseAdverts adverts;
     Window window(*ParseWindowSize(windowSize), Window::Visibility::Shown);
-    World world(
+    Engine world(
         {content, preferences, adverts, IsInternetReachable, ParseEndpoint(timeServer), std::random_device()()});
     world.LoadScene(0);
     world.Advance(0);

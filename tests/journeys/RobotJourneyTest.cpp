@@ -5,6 +5,7 @@
 #include "playtest/Eyes.h"
 #include "support/OnScreen.h"
 #include "support/RobotCity.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -58,6 +59,57 @@ TEST_F(RobotJourney, WinsByOutlastingTheClock) {
     EXPECT_EQ(TextAt("Quest/Goal"), "01:59");
     ASSERT_EQ(Play(Bot::Play, 200), Outcome::Won);
     EXPECT_EQ(TextAt("Quest/Goal"), "00:00");
+}
+
+// The kill goal is met by the kill that brings the count to the number asked for, and not one kill before.
+TEST_F(RobotJourney, TheKillGoalIsMetAtItsCountExactly) {
+    DrawQuest(QuestType::kill);
+    const int needed = static_cast<int>(Tuned(*Find<RobotQuest>(), "_needToKill"));
+    ASSERT_GT(needed, 1);
+    Health().DamageResistance = 100;
+    // Kills roaming monsters one at a time until one of them counts; the patrol's guards are not the quest's.
+    const auto killOne = [&] {
+        const std::string before = TextAt("Quest/Goal");
+        for (int tries = 0; tries < 50 && TextAt("Quest/Goal") == before; ++tries) {
+            ASSERT_TRUE(RunUntil([&] { return !LivingIn(GetWorld().Top()).empty(); }, 30));
+            LivingIn(GetWorld().Top()).front()->GetHealthHandler()->Kill();
+            Step();
+        }
+    };
+    for (int kill = 1; kill < needed; ++kill) killOne();
+    EXPECT_EQ(TextAt("Quest/Goal"), Concat(needed - 1, "/", needed));
+    EXPECT_FALSE(At("WinPanel").IsActive());
+    EXPECT_EQ(GetWorld().GetTime().scale, 1);
+    killOne();
+    EXPECT_EQ(TextAt("Quest/Goal"), Concat(needed, "/", needed));
+    EXPECT_TRUE(At("WinPanel").IsActive());
+    EXPECT_FALSE(At("LosePanel").IsActive());
+    EXPECT_TRUE(RunUntil([&] { return GetWorld().GetTime().scale == 0; }, 10));
+}
+
+// The survival goal is met when its clock, counting down from its time, reaches nothing; a robot that falls first has
+// lost, and the clock running out after that wins nothing.
+TEST_F(RobotJourney, TheSurvivalGoalIsMetWhenItsClockRunsOutUnlessTheRobotFellFirst) {
+    for (const bool falls : {false, true}) {
+        SCOPED_TRACE(falls);
+        DrawQuest(QuestType::time);
+        ClearStreets();
+        const auto seconds = static_cast<float>(Tuned(*Find<RobotQuest>(), "_time"));
+        ASSERT_GT(seconds, 2);
+        Health().DamageResistance = 100;
+        Run(seconds - 1.5f);
+        EXPECT_EQ(TextAt("Quest/Goal"), "00:01");
+        EXPECT_FALSE(At("WinPanel").IsActive());
+        if (falls) Health().Kill();
+        Run(2);
+        EXPECT_EQ(TextAt("Quest/Goal"), "00:00");
+        EXPECT_EQ(At("WinPanel").IsActive(), !falls);
+        EXPECT_EQ(At("LosePanel").IsActive(), falls);
+        EXPECT_LT(GetWorld().GetTime().scale, 1);
+        Load("MainMenu");
+        GetWorld().GetTime().scale = 1;
+        Load("Robot");
+    }
 }
 
 TEST_F(RobotJourney, DiesWhenLeftAloneAndLeavesDuringTheRunDown) {

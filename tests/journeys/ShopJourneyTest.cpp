@@ -116,6 +116,25 @@ TEST_F(ShopJourney, EarnsChipsFromAdvertsBuysAHeroEquipsItAndPlaysIt) {
     EXPECT_EQ(TextAt("MiddleOffer/Watched"), "1/3");
 }
 
+// A hero is handed over only for its whole price, and the chips are taken only when it is: one chip short buys
+// nothing and costs nothing; the exact price buys it and leaves nothing, in the save as on the screen.
+TEST_F(ShopJourney, AHeroIsHandedOverForItsWholePriceAndOnlyThenPaidFor) {
+    for (const int shortBy : {1, 0}) {
+        SCOPED_TRACE(shortBy);
+        Start();
+        const int price = SkinsHandler::Instance->GetSkin("CameraWoman")->Price;
+        PlayerWallet::Instance->Add(price - shortBy - Chips());
+        Tap("OpenShop");
+        DoubleTap("CameraWoman/Buy");
+        Game().Run(0.5f);
+        EXPECT_EQ(Owns("CameraWoman"), shortBy == 0);
+        EXPECT_EQ(Chips(), shortBy == 0 ? 0 : price - shortBy);
+        EXPECT_EQ(Game().Prefs().GetInt("PlayerWallet"), Chips());
+        Restart();
+        EXPECT_EQ(Owns("CameraWoman"), shortBy == 0);
+    }
+}
+
 TEST_F(ShopJourney, RedeemsEachCodeOnceInAnyLetterCase) {
     Start();
     Tap("OpenShop");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AdvertProvider.h"
+#include "engine/adverts/AdvertProvider.h"
 
 namespace flushpoint {
 

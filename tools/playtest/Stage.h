@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/adverts/HouseAdverts.h"
+#include "engine/assembly/Engine.h"
 #include "engine/content/Content.h"
-#include "engine/core/Component.h"
-#include "engine/platform/HouseAdverts.h"
+#include "engine/content/Type.h"
 #include "engine/platform/Preferences.h"
 #include "playtest/Hands.h"
 
@@ -64,7 +65,7 @@ private:
     int _fps;
     std::unique_ptr<Preferences> _preferences;
     HouseAdverts _houseAdverts;
-    World _world;
+    Engine _world;
     Hands _hands{_world};
 };
 

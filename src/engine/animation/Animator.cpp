@@ -73,7 +73,7 @@ Vec4 Blend(Vec4 from, Vec4 to, float factor, Property property) {
 }  // namespace
 
 void Read(const Source& source, Animator::BoundGraph& bound) {
-    bound.graph = &source.Self().GetWorld().GetContent().Graph(source);
+    bound.graph = &AnimatorGraph::Named(source.Self().GetWorld().GetContent(), source);
     for (const AnimatorGraph::Target& target : bound.graph->targets) {
         const Source path = source.With(target.path);
         Animator::Track& track = bound.tracks.emplace_back();
@@ -98,7 +98,7 @@ const AnimatorGraph* Animator::GraphOf(const PrefabBase& prefab, Content& conten
     for (const Blueprint::Part& part : prefab.blueprint->components) {
         if (part.type != &Type<Animator>::Info()) continue;
         const Node* graph = part.fields.Find("graph");
-        return graph ? &content.Graph(Source(*graph, content)) : nullptr;
+        return graph ? &AnimatorGraph::Named(content, Source(*graph, content)) : nullptr;
     }
     return nullptr;
 }

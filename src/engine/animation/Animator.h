@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/AnimatorGraph.h"
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 

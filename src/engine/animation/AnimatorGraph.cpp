@@ -209,6 +209,11 @@ private:
 
 AnimatorGraph AnimatorGraph::Compile(const Source& file) { return GraphCompiler(file).Compile(); }
 
+const AnimatorGraph& AnimatorGraph::Named(Content& content, const Source& name) {
+    return content.Kept<AnimatorGraph>("animators/" + name.Text(),
+                                       [&] { return Compile(Source(content.AnimatorFile(name), content)); });
+}
+
 bool AnimatorGraph::CallsMethod(std::string_view method) const {
     // Each call is written `Method`, `Path:Method` or `Path:Method(value)`, alone or in a list.
     const auto names = [method](const Node& call) {

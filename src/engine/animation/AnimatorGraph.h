@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Read.h"
+#include "engine/content/Content.h"
 
 namespace flushpoint {
 
 /// The states and clips of a file in content/animators, shared by every animator that plays it.
 struct AnimatorGraph {
-    /// How deep a graph that extends another merges with it: sections, states, a state's keys and transitions.
-    static constexpr int kMergeDepth = 4;
-
     enum class ParameterKind { Bool, Int, Float, Trigger };
     struct Parameter {
         std::string name;
@@ -78,6 +75,8 @@ struct AnimatorGraph {
     int start = 0;
 
     static AnimatorGraph Compile(const Source& file);
+    /// The graph of the animator file that the value names, compiled once and shared by everything that plays it.
+    static const AnimatorGraph& Named(Content& content, const Source& name);
     std::optional<int> FindParameter(std::string_view name) const;
     /// Whether some clip event or state exit calls a method of this name, on whatever object.
     bool CallsMethod(std::string_view method) const;

@@ -4,8 +4,8 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Inheritance.h"
+#include "engine/content/Type.h"
 #include "engine/core/Log.h"
-#include "engine/core/Type.h"
 #include "engine/math/Random.h"
 
 namespace flushpoint {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,8 +12,6 @@
 #include "engine/content/Read.h"
 
 namespace flushpoint {
-
-struct AnimatorGraph;
 
 /// The folder that holds the running program, and with it the content, the font and the rendered sounds.
 std::string ProgramFolder();
@@ -31,6 +30,8 @@ public:
     const std::vector<std::string>& SceneNames() const { return _sceneNames; }
     bool HasScene(const std::string& name) const { return _sceneFiles.contains(name); }
     const Blueprint& Scene(const std::string& name) { return Compiled(_sceneFiles.at(name)); }
+    /// The file that a scene is written in, as "scenes/levels/Level1.yaml".
+    std::string SceneFile(const std::string& name) const { return _sceneFiles.at(name) + ".yaml"; }
 
     std::vector<std::string> TemplateNames() const;
     bool HasTemplate(const std::string& name) const { return _files.contains("templates/" + name); }
@@ -41,13 +42,29 @@ public:
         return _blueprints.contains("templates/" + name) || !_extended.contains(name);
     }
     const Blueprint& Template(const std::string& name) { return Compiled("templates/" + name); }
-    /// The graph that the value names.
-    const AnimatorGraph& Graph(const Source& name);
+    /// How deep a file in animators/ merges with the one it extends: sections, states, a state's keys and transitions.
+    static constexpr int kAnimatorMergeDepth = 4;
+    /// The animator file that the value names, merged with those it extends; an unknown name is refused there.
+    const Node& AnimatorFile(const Source& name);
+    /// What is made once from content and then shared for as long as the content lives, as a compiled animator.
+    template <class T>
+    const T& Kept(const std::string& key, const std::function<T()>& make) {
+        std::shared_ptr<const void>& kept = _kept[key];
+        if (!kept) kept = std::make_shared<const T>(make());
+        return *static_cast<const T*>(kept.get());
+    }
 
     bool Has(AssetKind kind, const std::string& name) const;
     const std::set<std::string>& SoundNames() const { return _sounds; }
+    /// The sounds that what was loaded so far may play, in the order they were first named: a loaded scene has named
+    /// every sound of its own and of the templates it can copy, so that a player can make them ready in advance.
+    const std::vector<std::string>& SoundsNamed() const { return _soundsNamed; }
+    void NoteSoundNamed(const std::string& name) const {
+        if (_soundsNamedOnce.insert(name).second) _soundsNamed.push_back(name);
+    }
     std::string SoundFile(const std::string& name) const;
     std::string PictureFile(const std::string& name) const;
+    std::vector<std::string> PictureNames() const;
     /// The width and height that the icon states; none for an unknown one.
     std::optional<Vec2> PictureSize(const std::string& name) const;
     std::optional<Color> FindColor(const std::string& name) const;
@@ -76,6 +93,8 @@ private:
     std::vector<std::string> _sceneNames;
     std::string _firstScene;
     std::set<std::string> _sounds;
+    mutable std::set<std::string> _soundsNamedOnce;
+    mutable std::vector<std::string> _soundsNamed;
     std::map<std::string, Vec2> _pictures;
     std::vector<std::string> _layers;
     std::vector<std::string> _tags;
@@ -88,7 +107,7 @@ private:
     std::set<std::string> _extended;
     std::map<std::string, Node> _merged;
     std::map<std::string, Blueprint> _blueprints;
-    std::map<std::string, std::unique_ptr<AnimatorGraph>> _graphs;
+    std::map<std::string, std::shared_ptr<const void>> _kept;
 };
 
 }  // namespace flushpoint

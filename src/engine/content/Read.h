@@ -10,6 +10,7 @@
 #include "engine/content/Node.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/math/Curve.h"
 
 namespace flushpoint {
@@ -89,24 +90,6 @@ using TagName = AssetName<AssetKind::Tag>;
 const TagName& CodeTag(const char* name);
 /// Every tag declared with `CodeTag`.
 std::vector<TagName> CodeTags();
-
-struct PrefabBase {
-    const Blueprint* blueprint = nullptr;
-
-    explicit operator bool() const { return blueprint != nullptr; }
-};
-
-/// A template to create copies of. `T` is the component on its root that the creator gets back.
-template <class T = Object>
-struct Prefab : PrefabBase {
-    static Ref<T> In(Object& root) {
-        if constexpr (std::is_same_v<T, Object>) {
-            return root;
-        } else {
-            return root.Get<T>();
-        }
-    }
-};
 
 /// Method calls that content binds to a button or a clip, each written `Method`, `Path:Method` or `Path:Method(value)`.
 struct Actions {

@@ -7,14 +7,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Type.h"
 #include "engine/core/World.h"
 
 namespace flushpoint {
 
 class Collider;
 class Gizmos;
+template <class T>
+class Type;
 
 /// The values of a component that a clip can animate.
 enum class Channel { Color, Opacity, Value };

@@ -3,17 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/audio/Audio.h"
-#include "engine/content/Assembler.h"
-#include "engine/content/Content.h"
 #include "engine/core/Component.h"
-#include "engine/input/Input.h"
-#include "engine/navigation/Navigation.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/AdvertProvider.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/Preferences.h"
-#include "engine/ui/Interface.h"
 
 namespace flushpoint {
 
@@ -21,22 +11,17 @@ World::World(Surroundings surroundings)
     : _surroundings(std::move(surroundings)),
       _random(_surroundings.seed),
       _cosmeticRandom(~_surroundings.seed),
-      _physics(std::make_unique<Physics>()),
-      _navigation(std::make_unique<Navigation>()),
-      _input(std::make_unique<Input>()),
-      _interface(std::make_unique<Interface>(*this)),
-      _audio(std::make_unique<Audio>(GetContent())),
-      _localization(std::make_unique<Localization>(GetContent(), GetPreferences())),
       _top(std::make_unique<Object>(*this, "")) {
     _top->_active = true;
 }
 
-World::~World() {
+World::~World() { DestroyAll(); }
+
+void World::DestroyAll() {
     while (_top->ChildCount() > 0) {
         for (Object* root : _top->Children()) root->Destroy();
         RunRemovals();
     }
-    GetPreferences().Commit();
 }
 
 void World::Advance(float realSeconds) {
@@ -46,20 +31,18 @@ void World::Advance(float realSeconds) {
     _time.delta = _time.unscaledDelta * std::max(_time.scale, 0.0f);
     _time.game += _time.delta;
 
-    _interface->Dispatch(_input->BeginFrame());
-    GetAdverts().Update(*this);
+    BeginFrame();
     RunStarts();
     RunPhysics();
     Run<&Component::EachFrame>(Step::Frame);
     _scheduler.ResumeDue();
-    _navigation->Advance(_time.delta);
+    MoveAgents(_time.delta);
     Run<&Component::EachAnimationStep>(Step::Animation);
     Run<&Component::AfterFrame>(Step::AfterFrame);
     _scheduler.ResumeAtEndOfFrame();
     RunRemovals();
     RunSceneLoad();
-    _audio->Advance(realSeconds);
-    GetPreferences().Commit();
+    EndFrame(realSeconds);
 }
 
 template <void (Component::*Method)()>
@@ -95,9 +78,9 @@ void World::RunPhysics() {
     const float frameDelta = std::exchange(_time.delta, Time::kPhysicsStep);
     for (_physicsDebt += frameDelta; _physicsDebt >= Time::kPhysicsStep; _physicsDebt -= Time::kPhysicsStep) {
         Run<&Component::EachPhysicsStep>(Step::Physics);
-        _physics->Step();
+        StepPhysics();
     }
-    _physics->ShowBodies(_physicsDebt / Time::kPhysicsStep);
+    ShowPhysics(_physicsDebt / Time::kPhysicsStep);
     _time.delta = frameDelta;
 }
 
@@ -149,18 +132,18 @@ void World::Retire(const std::vector<Component*>& components) {
 }
 
 void World::LoadScene(const std::string& name) {
-    if (!GetContent().HasScene(name)) throw Fault(Concat("there is no scene \"", name, "\""));
+    if (!HasScene(name)) throw Fault(Concat("there is no scene \"", name, "\""));
     _requestedScene = name;
 }
 
 void World::LoadScene(int buildIndex) {
-    const std::vector<std::string>& names = GetContent().SceneNames();
+    const std::vector<std::string>& names = SceneNames();
     if (buildIndex < 0 || buildIndex >= std::ssize(names)) throw Fault(Concat("there is no scene ", buildIndex));
     _requestedScene = names[buildIndex];
 }
 
 int World::SceneIndex() const {
-    const std::vector<std::string>& names = GetContent().SceneNames();
+    const std::vector<std::string>& names = SceneNames();
     return static_cast<int>(std::ranges::find(names, _sceneName) - names.begin());
 }
 
@@ -169,7 +152,7 @@ void World::RunSceneLoad() {
     const std::string name = std::exchange(_requestedScene, {});
     std::unique_ptr<Object> scene;
     try {
-        scene = Assembler::Assemble(*this, GetContent().Scene(name));
+        scene = Assemble(SceneBlueprint(name));
     } catch (const Fault& fault) {
         return Log::Error(fault.what());
     }
@@ -178,7 +161,7 @@ void World::RunSceneLoad() {
         if (!root->_kept) root->Destroy();
     }
     RunRemovals();
-    _audio->StopSceneSounds();
+    ChangeScene();
     if (!_sceneName.empty()) OnSceneUnloaded.Raise();
 
     _sceneName = name;
@@ -193,7 +176,7 @@ void World::RunSceneLoad() {
 Object& World::Spawn(const PrefabBase& prefab, const Placement& placement) {
     if (!prefab) throw Fault("no template is set");
     Object& parent = placement.parent ? *placement.parent : *_top;
-    Object& object = parent.Adopt(Assembler::Assemble(*this, *prefab.blueprint));
+    Object& object = parent.Adopt(Assemble(*prefab.blueprint));
     if (placement.position) object.SetPosition(*placement.position);
     if (placement.rotation) object.SetRotation(*placement.rotation);
     EnrolTree(object);

@@ -56,7 +56,10 @@ struct Display {
     int targetFrameRate = 60;
 };
 
-/// The running game: its objects, its clock and the engine's services. It needs no window and no sound device.
+/// The running game: its objects, its clock and the steps of a frame. It needs no window and no sound device.
+///
+/// It knows the engine's subsystems by name only. `Engine` (engine/assembly) builds them, and is the world the game
+/// runs in: it hands them over here, plays their part of each frame and builds objects from content.
 class World {
 public:
     struct Placement {
@@ -65,9 +68,9 @@ public:
         std::optional<Quat> rotation;
     };
 
-    explicit World(Surroundings surroundings);
-    /// Runs the disable and destroy steps of everything, and saves.
-    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    virtual ~World();
 
     /// Plays one frame that took so many real seconds.
     void Advance(float realSeconds);
@@ -111,17 +114,54 @@ public:
     Content& GetContent() const { return _surroundings.content; }
     Preferences& GetPreferences() const { return _surroundings.preferences; }
     AdvertProvider& GetAdverts() const { return _surroundings.adverts; }
-    Physics& GetPhysics() const { return *_physics; }
-    Navigation& GetNavigation() const { return *_navigation; }
-    Input& GetInput() const { return *_input; }
-    Interface& GetInterface() const { return *_interface; }
-    Audio& GetAudio() const { return *_audio; }
-    Localization& GetLocalization() const { return *_localization; }
+    Physics& GetPhysics() const { return *_subsystems.physics; }
+    Navigation& GetNavigation() const { return *_subsystems.navigation; }
+    Input& GetInput() const { return *_subsystems.input; }
+    Interface& GetInterface() const { return *_subsystems.interface; }
+    Audio& GetAudio() const { return *_subsystems.audio; }
+    Localization& GetLocalization() const { return *_subsystems.localization; }
 
     /// The old scene's objects are gone.
     Event<> OnSceneUnloaded;
     /// The new scene is the active one and its objects are created, but nothing of it has started.
     Event<> OnSceneLoaded;
+
+protected:
+    /// What the world reaches through its accessors; the subsystems belong to whoever builds the world.
+    struct Subsystems {
+        Physics* physics = nullptr;
+        Navigation* navigation = nullptr;
+        Input* input = nullptr;
+        Interface* interface = nullptr;
+        Audio* audio = nullptr;
+        Localization* localization = nullptr;
+    };
+
+    explicit World(Surroundings surroundings);
+    void Attach(const Subsystems& subsystems) { _subsystems = subsystems; }
+    /// Runs the disable and destroy steps of everything, while the subsystems are still there.
+    void DestroyAll();
+
+    /// The subsystems' parts of a frame, in the order they come.
+    /// Hands the frame's input to the interface; the adverts catch up.
+    virtual void BeginFrame() = 0;
+    /// One fixed step of the simulation, after the components' physics steps.
+    virtual void StepPhysics() = 0;
+    /// Places bodies between the last two steps, for a frame that falls between them.
+    virtual void ShowPhysics(float share) = 0;
+    /// After routines resume: agents walk their paths.
+    virtual void MoveAgents(float delta) = 0;
+    /// The old scene's objects are gone and the new one's are not yet in.
+    virtual void ChangeScene() = 0;
+    /// Everything has moved: floating things are placed on the screen, sounds play out and preferences are saved.
+    virtual void EndFrame(float realSeconds) = 0;
+
+    /// In order of build index.
+    virtual const std::vector<std::string>& SceneNames() const = 0;
+    virtual bool HasScene(const std::string& name) const = 0;
+    virtual const Blueprint& SceneBlueprint(const std::string& name) = 0;
+    /// Builds the objects of a blueprint, not yet in the world.
+    virtual std::unique_ptr<Object> Assemble(const Blueprint& blueprint) = 0;
 
 private:
     friend class Component;
@@ -151,12 +191,7 @@ private:
     Random _random;
     Random _cosmeticRandom;
     Scheduler _scheduler{_time};
-    std::unique_ptr<Physics> _physics;
-    std::unique_ptr<Navigation> _navigation;
-    std::unique_ptr<Input> _input;
-    std::unique_ptr<Interface> _interface;
-    std::unique_ptr<Audio> _audio;
-    std::unique_ptr<Localization> _localization;
+    Subsystems _subsystems;
 
     std::unique_ptr<Object> _top;
     std::string _sceneName;

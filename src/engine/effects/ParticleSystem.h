@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 

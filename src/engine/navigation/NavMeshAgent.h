@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 

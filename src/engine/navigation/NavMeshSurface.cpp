@@ -1,4 +1,4 @@
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 

@@ -14,7 +14,7 @@ constexpr float kFastestSpin = 14;
 }  // namespace
 
 void RigidBody::Describe(Type<RigidBody>& type) {
-    type.Field("mass", &RigidBody::_mass);
+    type.Field("mass", &RigidBody::_mass).Above(0);
     type.Field("friction", &RigidBody::_friction);
     type.Field("bounce", &RigidBody::_bounce);
     type.Field("drag", &RigidBody::_drag);
@@ -28,10 +28,7 @@ RigidBody::RigidBody() : _state(std::make_unique<RigidBodyState>(*this)) {}
 
 RigidBody::~RigidBody() = default;
 
-void RigidBody::JoinEngine() {
-    _mass = std::max(_mass, 1e-3f);
-    GetPhysics().Add(*this);
-}
+void RigidBody::JoinEngine() { GetPhysics().Add(*this); }
 
 void RigidBody::LeaveEngine() { GetPhysics().Remove(*this); }
 

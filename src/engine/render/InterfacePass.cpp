@@ -1,8 +1,13 @@
 #include "engine/render/InterfacePass.h"
 
 #include <bit>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/content/Content.h"
 #include "engine/ui/Font.h"
@@ -14,6 +19,8 @@ namespace flushpoint {
 namespace {
 
 constexpr int kSheetSize = 1024;
+/// The sides of the largest bitmap that a picture is drawn into.
+constexpr int kLargestBitmap = 1024;
 constexpr int kSheetRow = 68;
 /// In units of the font's size.
 constexpr float kOutlineWidth = 0.085f;
@@ -21,6 +28,26 @@ constexpr float kOutlineWidth = 0.085f;
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 }  // namespace
+
+std::string DrawPictureOnTrial(const std::string& file, double seconds) {
+    const pid_t child = fork();
+    if (child < 0) return "";
+    if (child == 0) {
+        SDL_RWops* read = SDL_RWFromFile(file.c_str(), "rb");
+        _exit(read && IMG_LoadSizedSVG_RW(read, kLargestBitmap, kLargestBitmap) ? 0 : 1);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            return Concat("the picture takes more than ", static_cast<int>(seconds * 1000), " ms to draw");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the picture cannot be drawn";
+}
 
 /// Paints quads in the units of one placed object.
 struct InterfacePass::Brush {
@@ -173,7 +200,8 @@ const InterfacePass::SheetGlyph& InterfacePass::GlyphFor(char32_t character) {
 }
 
 const InterfacePass::Bitmap& InterfacePass::BitmapFor(const Image& image, float pixels) {
-    const int size = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, 32.0f, 1024.0f))));
+    const int size = static_cast<int>(
+        std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, 32.0f, static_cast<float>(kLargestBitmap)))));
     const auto [entry, isNew] = _bitmaps.try_emplace({image.picture, size});
     Bitmap& bitmap = entry->second;
     if (!isNew) return bitmap;

@@ -8,6 +8,11 @@
 
 namespace flushpoint {
 
+/// Draws an icon once, at the largest size the interface draws it, in a process of its own that is stopped after
+/// `seconds`: a picture whose drawing never ends, such as a stroke dashed a million times over, would hold the menu
+/// on a black screen. Gives why it failed, or nothing.
+std::string DrawPictureOnTrial(const std::string& file, double seconds);
+
 /// Paints panels, pictures and text, keeping the textures they need.
 class InterfacePass {
 public:

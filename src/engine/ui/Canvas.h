@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 
@@ -11,6 +11,8 @@ class Canvas : public Listed<Canvas> {
 public:
     /// The screen size that layouts are written for. Other screens get more room in one direction, never less.
     static constexpr Vec2 kReferenceSize{1280, 720};
+    /// How many of a canvas's units in the scene make one of the world's, at its object's scale of 1.
+    static constexpr float kUnitsPerWorldUnit = 100;
 
     enum class Mode {
         Screen,

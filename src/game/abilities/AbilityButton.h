@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "game/common/PeriodicTimer.h"
 
 namespace flushpoint {

@@ -17,6 +17,8 @@ bool FightOutcome::Decide(Verdict verdict) {
     if (_verdict != Verdict::Open || verdict == Verdict::Open) return false;
     _verdict = verdict;
     Log::Debug(verdict == Verdict::Won ? "Fight won" : "Fight lost");
+    // A part waiting on an inactive object stands down too, or it would wake into a fight that is over.
+    for (StandsDown* part : GetWorld().FindAll<StandsDown>(true)) part->StandDown();
     OnDecided.Raise(verdict);
     return true;
 }

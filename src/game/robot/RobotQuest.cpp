@@ -4,7 +4,6 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/ui/Label.h"
-#include "game/common/FightOutcome.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyController.h"
 #include "game/robot/player/RobotBehaviour.h"
 
@@ -33,7 +32,9 @@ void RobotQuest::Describe(Type<RobotQuest>& type) {
 }
 
 void RobotQuest::WhenStarted() {
-    Listen(_robot->GetHealthHandler()->OnDeath, &RobotQuest::Lose);
+    Listen(_robot->GetHealthHandler()->OnDeath,
+           [this] { FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Lost); });
+    Listen(FightOutcome::Of(*this).OnDecided, &RobotQuest::Follow);
     _questType = static_cast<QuestType>(GetRandom().Range(0, 2));
     _briefings[static_cast<std::size_t>(_questType)]->SetActive(true);
     if (_questType == QuestType::time) {
@@ -62,17 +63,13 @@ void RobotQuest::CountKills(int total) {
 void RobotQuest::ShowKills() { _questText->SetText(Concat(_killed, "/", _needToKill)); }
 
 void RobotQuest::Finish() {
-    if (std::exchange(_finished, true)) return;
-    RunDownTime();
-    if (!_robot->IsDead() && FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Won)) _ui[0]->SetActive(true);
+    if (std::exchange(_finished, true) || _robot->IsDead()) return;
+    FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Won);
 }
 
-// Only the first outcome shows. A won visit leaves the robot's health as it stands, so it cannot fall during the
-// slow-down and put the lose panel over the win panel.
-void RobotQuest::Lose() {
-    if (!FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Lost)) return;
+void RobotQuest::Follow(FightOutcome::Verdict verdict) {
     RunDownTime();
-    _ui[1]->SetActive(true);
+    _ui[verdict == FightOutcome::Verdict::Won ? 0 : 1]->SetActive(true);
 }
 
 Routine RobotQuest::RunDownTime() {

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
+#include "game/common/FightOutcome.h"
 
 namespace flushpoint {
 
@@ -12,7 +13,10 @@ class RobotBehaviour;
 
 enum class QuestType { kill, time };
 
-/// Draws the goal of this visit to the city, and slows the game to a halt when it is met or the robot falls.
+/// Draws the goal of this visit to the city, and is how the visit ends: won when the goal is met with the robot
+/// standing, lost when the robot falls. Either way the game slows to a halt under the verdict's panel, and only the
+/// first verdict shows. A won visit leaves the robot's health as it stands, so it cannot fall during the slow-down
+/// and put the lose panel over the win panel.
 class RobotQuest : public Component {
 public:
     static void Describe(Type<RobotQuest>& type);
@@ -27,7 +31,7 @@ private:
     void CountKills(int total);
     void ShowKills();
     void Finish();
-    void Lose();
+    void Follow(FightOutcome::Verdict verdict);
     Routine RunDownTime();
 
     Ref<Label> _questText;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace Quillet::Utilities {
 

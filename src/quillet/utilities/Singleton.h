@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "quillet/utilities/Poller.h"
 
 namespace Quillet::Utilities {

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Type.h"
+#include "engine/content/Type.h"
 
 namespace Quillet::Verification {
 

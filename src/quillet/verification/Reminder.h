@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "quillet/verification/IVerify.h"
 
 namespace Quillet::Verification {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Type.h"
+#include "engine/content/Type.h"
 #include "quillet/verification/Asset.h"
 #include "quillet/verification/VerifyResult.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "quillet/verification/VerifyCheckBase.h"
 
 namespace Quillet::Verification {

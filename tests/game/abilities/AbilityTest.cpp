@@ -12,6 +12,7 @@
 #include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/input/BossFightUiHandler.h"
 #include "support/Sandbox.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -359,6 +360,83 @@ TEST_F(HeroAbilities, TheCameraTitanCarriesOffALoneToiletAndLetsGoOfOneThatVanis
     ASSERT_TRUE(RunUntil([&] { return _toilets[0]->GetHealthHandler().IsDead(); }, 4));
     _toilets[0]->Self().Destroy();
     EXPECT_TRUE(RunUntil([&] { return !Combat().IsAttacking(); }, 2));
+}
+
+// It grabs only a toilet that stands alone within its reach: from a crowd it takes none, until one is left.
+TEST_F(HeroAbilities, TheCameraTitanCarriesOffNoToiletFromACrowd) {
+    Enter("CameraTitan", 2);
+    LineUp();
+    Run(6);
+    EXPECT_EQ(Killed(), 0);
+    EXPECT_NE(ModelAnimator().StateName(), "Grab");
+    EXPECT_FALSE(Combat().IsAttacking());
+    _toilets[0]->Self().Destroy();
+    EXPECT_TRUE(RunUntil([&] { return _toilets[1]->GetHealthHandler().IsDead(); }, 4));
+}
+
+// A corpse is no target: Moxen calls no hand down on something in reach that is already dead, as long as nothing
+// living stands there.
+TEST_F(HeroAbilities, MoxenCallsNoHandDownOnTheDead) {
+    Enter("Moxen", 1, R"(
+  Corpse:
+    layer: Enemy
+    position: [0, 0, 60]
+    components:
+      HealthHandler: {_startHealthAmount: 1}
+      BoxCollider: {size: [1, 2, 1], center: [0, 1, 0]}
+)");
+    At("Corpse").Get<HealthHandler>()->Kill();
+    LineUp();
+    At("Corpse").SetPosition(Hero().Position() + Hero().Forward() * 2.0f);
+    _toilets[0]->GetHealthHandler().Kill();
+    Step();
+    ASSERT_TRUE(Tap("FirstAbility"));
+    EXPECT_TRUE(ButtonNamed("FirstAbility").interactable);
+    EXPECT_EQ(CountOf("MoxenPunchHand") + CountOf("MoxenSquishHandHandler"), 0);
+}
+
+// The missiles of both speaker titans grow with the damage upgrades bought and not with the player's level.
+TEST_F(HeroAbilities, AbilityDamageGrowsWithTheDamageUpgradesNotThePlayersLevel) {
+    for (const char* skin : {"SpeakerTitan", "SpeakerTitan2"}) {
+        SCOPED_TRACE(skin);
+        const auto hurtWith = [&](int damageLevel, int playerLevel) {
+            Prefs().Set("PlayerDamageLevel554553465346", damageLevel);
+            Prefs().Set("PlayerLevel42342423423", playerLevel);
+            Enter(skin);
+            LineUp();
+            // A player of a higher level meets stronger toilets, so each is measured from what it had.
+            std::vector<int> had;
+            for (const auto& toilet : _toilets) had.push_back(toilet->GetHealthHandler().GetHealth());
+            EXPECT_TRUE(Tap("FirstAbility"));
+            Run(3);
+            int hurt = 0;
+            for (std::size_t index = 0; index < had.size(); ++index)
+                hurt += had[index] - (_toilets[index] ? _toilets[index]->GetHealthHandler().GetHealth() : 0);
+            return hurt;
+        };
+        // Toilets of these levels are strong enough that none dies and every missile counts in full.
+        const int plain = hurtWith(0, 10);
+        EXPECT_EQ(hurtWith(0, 20), plain);
+        EXPECT_GT(hurtWith(6, 10), plain);
+    }
+}
+
+// When the camera titan comes down from carrying a toilet off, its landing hurts what stands within the blow's reach
+// by the blow's damage, once.
+TEST_F(HeroAbilities, TheCameraTitansLandingHurtsWhatStandsNear) {
+    Enter("CameraTitan", 2);
+    const auto damage = static_cast<int>(Tuned(Model(), "CameraManLandHandler", "_damage"));
+    ASSERT_GT(damage, 0);
+    for (const auto& toilet : _toilets) toilet->Self().Get<NavMeshAgent>()->SetEnabled(false);
+    _toilets[0]->Self().SetPosition(Hero().Position() + Hero().Forward() * 1.8f);
+    // Out of the grab's reach, within the landing's.
+    _toilets[1]->Self().SetPosition(Hero().Position() + Hero().Forward() * 3.8f);
+    Step();
+    const int health = _toilets[1]->GetHealthHandler().GetHealth();
+    ASSERT_TRUE(RunUntil([&] { return _toilets[0]->GetHealthHandler().IsDead(); }, 4));
+    ASSERT_TRUE(RunUntil([&] { return !Combat().IsAttacking(); }, 4));
+    Run(0.5f);
+    EXPECT_EQ(_toilets[1]->GetHealthHandler().GetHealth(), health - damage);
 }
 
 TEST_F(HeroAbilities, TheTvManBurnsWhileHeBlocksUntilTheGaugeIsSpent) {

@@ -118,6 +118,29 @@ TEST_F(Health, OnceTheFightIsDecidedHitsAndKillsChangeNothingAndTheFirstVerdictH
     EXPECT_TRUE(health->IsDead());
 }
 
+/// Counts how often the verdict stood it down.
+class Part : public Component, public StandsDown {
+public:
+    void StandDown() override { ++stoodDown; }
+    int stoodDown = 0;
+};
+
+TEST_F(Health, TheVerdictStandsDownEveryPartOfTheFightOnceBeforeAnyoneHearsOfIt) {
+    Part& near = At("Thing").Add<Part>();
+    Object& asleep = GetWorld().CreateObject("Asleep");
+    Part& waiting = asleep.Add<Part>();
+    asleep.SetActive(false);
+    FightOutcome& outcome = FightOutcome::Of(*health);
+    std::vector<int> heardAfter;
+    outcome.OnDecided.Attach(&At("Thing"), [&](FightOutcome::Verdict) {
+        heardAfter = {near.stoodDown, waiting.stoodDown};
+    });
+    outcome.Decide(FightOutcome::Verdict::Won);
+    outcome.Decide(FightOutcome::Verdict::Lost);
+    EXPECT_EQ(heardAfter, (std::vector{1, 1}));
+    EXPECT_EQ(near.stoodDown + waiting.stoodDown, 2);
+}
+
 TEST_F(Health, TheBarFollowsTheHealth) {
     EXPECT_EQ(TextAt("Thing/Bar/Number"), "100");
     health->ApplyDamage(25);

@@ -183,6 +183,9 @@ TEST(ShopList, EndsWithItsLastCard) {
             if (child->IsActive()) cards += child->Get<Rect>()->size.y + 10;
         }
         EXPECT_FLOAT_EQ(list->Get<Rect>()->size.y, cards) << ownsTheCameraWoman;
+        // The heroes' cards come first, and the card that asks for support stays at the foot of the list.
+        ASSERT_GT(list->ChildCount(), 1u);
+        EXPECT_EQ(list->Child(list->ChildCount() - 1).Name(), "Support") << ownsTheCameraWoman;
         EXPECT_EQ(SkinsHandler::Instance->IsSkinBought("CameraWoman"), ownsTheCameraWoman);
     }
 }

@@ -15,6 +15,7 @@
 #include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -41,6 +42,31 @@ protected:
             points.push_back(point);
         }
         return points;
+    }
+
+    /// The sight marker is drawn over this point of the world.
+    // The marker is 64 pixels across and shows whole: on the point when the view shows it, else waiting at the edge
+    // on its side.
+    void ExpectSightAt(Vec3 point) {
+        const Vec3 expected = Camera::Main(GetWorld())->WorldToScreen(point);
+        const Vec2 screen = GetWorld().GetDisplay().size;
+        const bool inView =
+            expected.x >= 32 && expected.y >= 32 && expected.x <= screen.x - 32 && expected.y <= screen.y - 32;
+        for (const Placement& placement : LayOut(GetWorld(), false)) {
+            if (placement.object->Name() != "Sight") continue;
+            const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
+            if (inView) {
+                EXPECT_NEAR(centre.x, expected.x, 1);
+                EXPECT_NEAR(centre.y, expected.y, 1);
+            } else {
+                const Vec2 edge = glm::clamp(Vec2(expected), Vec2(32), screen - 32.0f);
+                EXPECT_TRUE(std::abs(centre.x - edge.x) < 1 || std::abs(centre.y - edge.y) < 1)
+                    << centre.x << " " << centre.y;
+                EXPECT_GT(glm::dot(centre - screen * 0.5f, Vec2(expected) - screen * 0.5f), 0);
+            }
+            return;
+        }
+        ADD_FAILURE() << "no sight on the screen";
     }
 
     int NearestOf(const std::vector<Ref<Object>>& points) {
@@ -224,15 +250,50 @@ TEST_P(SightAtWindowSize, StaysOnTarget) {
     const std::optional<RayHit> ground =
         GetWorld().GetPhysics().Raycast(lead.Position(), lead.Forward(), 70, GetWorld().GetContent().Layer("Map"));
     ASSERT_TRUE(ground);
-    const Vec3 expected = Camera::Main(GetWorld())->WorldToScreen(ground->point);
-    for (const Placement& placement : LayOut(GetWorld(), false)) {
-        if (placement.object->Name() != "Sight") continue;
-        const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
-        EXPECT_NEAR(centre.x, expected.x, 1);
-        EXPECT_NEAR(centre.y, expected.y, 1);
-        return;
+    ExpectSightAt(ground->point);
+}
+
+// Aimed at the open sky, the marker stands at the far end of the aim, ahead of the turret.
+TEST_F(CarLevel, AimedAtNothingTheSightStandsAtTheFarEndOfTheAim) {
+    Run(0.5f);
+    Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+    const Vec2 middle = GetWorld().GetDisplay().size * 0.5f;
+    GetHands().Down(3, middle);
+    Step();
+    GetHands().Move(3, middle + Vec2(0, 400));
+    Step();
+    GetHands().Up(3, middle + Vec2(0, 400));
+    Run(0.3f);
+    const Object& lead = At("Gun/Lead");
+    const auto reach = static_cast<float>(Tuned(At("Gun"), "CarSightHandler", "_castDistance"));
+    ASSERT_FALSE(
+        GetWorld().GetPhysics().Raycast(lead.Position(), lead.Forward(), reach, GetWorld().GetContent().Layer("Map")))
+        << "the aim must be raised clear of the ground";
+    ExpectSightAt(lead.Position() + lead.Forward() * reach);
+}
+
+// A quick stroke in any direction may turn the aim where no part of the view shows it, yet the marker, 64 pixels
+// across, stays whole on the screen, at its edge toward the aim, so that the player can always see which way to drag
+// back.
+TEST_F(CarLevel, TheSightStaysOnTheScreenAfterAQuickDrag) {
+    const Vec2 screen = GetWorld().GetDisplay().size;
+    for (const Vec2 stroke : {Vec2(120, 0), Vec2(-120, 0), Vec2(0, 120), Vec2(0, -120), Vec2(400, 0), Vec2(-900, 0)}) {
+        SCOPED_TRACE(testing::Message() << stroke.x << " " << stroke.y);
+        GetHands().Down(3, screen * 0.5f);
+        Step();
+        GetHands().Move(3, screen * 0.5f + stroke);
+        Step();
+        GetHands().Up(3, screen * 0.5f + stroke);
+        Run(0.5f);
+        bool seen = false;
+        for (const Placement& placement : LayOut(GetWorld(), false)) {
+            if (placement.object->Name() != "Sight") continue;
+            const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
+            seen = centre.x >= 32 && centre.y >= 32 && centre.x <= screen.x - 32 && centre.y <= screen.y - 32;
+            EXPECT_TRUE(seen) << centre.x << " " << centre.y;
+        }
+        EXPECT_TRUE(seen);
     }
-    FAIL() << "no sight on the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SightAtWindowSize,
@@ -262,6 +323,15 @@ TEST_F(CarLevel, TheWheelsRideOverABumpAndTheBodyRocksWhenHit) {
     afterFrame = {};
     EXPECT_NEAR(roll, 5, 0.1f);
     EXPECT_TRUE(IsSameRotation(At("Sway").LocalRotation(), kNoRotation));
+}
+
+// The body lies along the car as it drives, tipped only as far as the wheels under it are.
+TEST_F(CarLevel, TheBodyLiesAlongTheCarAsItDrives) {
+    float worst = 0;
+    afterFrame = [&](double) { worst = std::max(worst, Angle(At("Chassis").Forward(), Car().Self().Forward())); };
+    Run(6);
+    afterFrame = {};
+    EXPECT_LT(worst, 15);
 }
 
 TEST_F(CarLevel, AStoppedCarsTyresStandStill) {
@@ -321,6 +391,48 @@ TEST_F(CarLevel, TheSawStopsCuttingWhenTheCarDies) {
     const int before = health->GetHealth();
     Run(2);
     EXPECT_EQ(health->GetHealth(), before);
+}
+
+// The saw cuts whatever is in its reach once a period, each cut its damage, for as long as the car lives.
+// Held at a blockpost off to one side, the view swings round toward the post, to either side alike, wherever on the
+// road that is.
+TEST_F(CarLevel, TheViewSwingsRoundTowardABlockpostToTheSide) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Load("Car1");
+        At("Blockpost").SetActive(false);
+        ASSERT_TRUE(RunUntil([&] { return Distance(Flat(Car().Position()), kZero) > 40; }, 30));
+        At("Blockpost").SetActive(true);
+        Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+        Object& post = At("Blockpost");
+        post.SetPosition(Car().Position() + Car().Self().Right() * (18 * side) + Car().Self().Forward() * 12.0f);
+        Car().StartFight(*post.Get<BlockpostHandler>(), FightPoints(1), At("Blockpost/RobotPart"));
+        Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+        Run(2);
+        const Vec3 toPost = Flat(post.Position() - Car().Position());
+        const Vec3 view = Flat(Camera::Main(GetWorld())->Self().Forward());
+        EXPECT_LT(Angle(view, toPost), Angle(Flat(Car().Self().Forward()), toPost) - 20);
+    }
+}
+
+TEST_F(CarLevel, TheSawCutsOnceAPeriod) {
+    const double period = Tuned(Car().Self(), "CarSawHandler", "_attackDelay");
+    const int damage = static_cast<int>(Tuned(Car().Self(), "CarSawHandler", "_damage"));
+    ASSERT_GT(period, 0.1);
+    Run(0.5f);
+    Object& barricade = At("Barricade1");
+    const Ref<HealthHandler> health = barricade.Get<HealthHandler>();
+    health->SetHealth(1000000);
+    std::vector<int> cuts;
+    health->OnDamage.Attach(this, [&](int cut) { cuts.push_back(cut); });
+    afterFrame = [&](double) { barricade.SetPosition(At("Car/SawReach").Position()); };
+    Step();
+    cuts.clear();
+    const float seconds = 4;
+    Run(seconds);
+    afterFrame = {};
+    EXPECT_NEAR(static_cast<double>(cuts.size()), seconds / period, 1.0);
+    for (const int cut : cuts) EXPECT_EQ(cut, damage);
 }
 
 // Once the car is wrecked the level is over: the dispatcher says nothing more of the monsters round the wreck, nor a

@@ -1,4 +1,9 @@
+#include <cmath>
+
+#include "game/common/HealthHandler.h"
+#include "game/open_world/car/CarGunShootHandler.h"
 #include "support/Sandbox.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -9,6 +14,13 @@ class Turret : public ShippedSandbox {
 protected:
     /// How far the aim turns in a second.
     float TurnToward(Vec3 target, bool walled) {
+        Place(target, walled);
+        const float yaw = EulerAngles(At("Gun/Lead").Rotation()).y;
+        Run(1);
+        return EulerAngles(At("Gun/Lead").Rotation()).y - yaw;
+    }
+
+    void Place(Vec3 target, bool walled) {
         Play(Concat(
             R"(
 children:
@@ -31,9 +43,6 @@ children:
 )",
             walled ? "  Wall: {layer: Map, position: [0, 1, 6], components: {BoxCollider: {size: [8, 4, 0.5]}}}" : ""));
         Step();
-        const float yaw = EulerAngles(At("Gun/Lead").Rotation()).y;
-        Run(1);
-        return EulerAngles(At("Gun/Lead").Rotation()).y - yaw;
     }
 };
 
@@ -56,6 +65,57 @@ TEST_F(Turret, TheAutoAimTurnsOnlyTowardATargetInItsConeThatNoWallHides) {
         } else {
             EXPECT_NEAR(turned, 0, 0.01f) << row.what;
         }
+    }
+}
+
+// The auto-aim turns the shorter way to a target on either side and comes to rest on it.
+TEST_F(Turret, TheAutoAimSettlesOnATargetOnEitherSide) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        const Vec3 target{3 * side, 1, 12};
+        Place(target, false);
+        const float start = EulerAngles(At("Gun/Lead").Rotation()).y;
+        Run(0.2f);
+        EXPECT_GT((EulerAngles(At("Gun/Lead").Rotation()).y - start) * side, 0) << "it turns toward the target";
+        Run(3);
+        const Vec3 aim = At("Gun/Lead").Forward();
+        const Vec3 toTarget = target - At("Gun/Lead").Position();
+        EXPECT_LT(Angle(Flat(aim), Flat(toTarget)), 1);
+    }
+}
+
+// Turned nearly a whole turn round by hand, to stop just past a target, the aim's angle has run on far from the
+// target's; the auto-aim still turns the short way back to it, not on round the long way.
+TEST_F(Turret, AfterNearlyAWholeTurnByHandTheAutoAimStillTurnsTheShortWay) {
+    Place({3, 1, 12}, false);
+    const auto perPixel = static_cast<float>(Tuned(At("Gun"), "GunRotationHandler", "_sensitivity"));
+    ASSERT_GT(perPixel, 0);
+    // Round to the left, away from the target, a little at a time, to stop some 20 degrees to the right of ahead.
+    const Vec2 middle = GetWorld().GetDisplay().size * 0.5f;
+    const int strokes = static_cast<int>(std::ceil(340 / perPixel / 200));
+    const float stroke = 340 / perPixel / static_cast<float>(strokes);
+    for (int each = 0; each < strokes; ++each) {
+        GetHands().Down(2, middle + Vec2(100, 0));
+        Step();
+        GetHands().Move(2, middle + Vec2(100 - stroke, 0));
+        Step();
+        GetHands().Up(2, middle + Vec2(100 - stroke, 0));
+        Step();
+    }
+    Run(1.5f);
+    const Vec3 toTarget = Vec3(3, 1, 12) - At("Gun/Lead").Position();
+    EXPECT_LT(Angle(Flat(At("Gun/Lead").Forward()), Flat(toTarget)), 1);
+}
+
+// The beam stops at the first wall: a target straight ahead behind one takes no harm and the beam stays dark.
+TEST_F(Turret, TheBeamHurtsATargetAheadButNotThroughAWall) {
+    for (const bool walled : {false, true}) {
+        SCOPED_TRACE(walled);
+        Place({0, 1, 12}, walled);
+        const HealthHandler& target = Get<HealthHandler>("Target");
+        Run(2);
+        EXPECT_EQ(target.GetHealth() < target.GetMaxHealth(), !walled);
+        EXPECT_EQ(Get<CarGunShootHandler>("Gun").IsEnemyHitted(), !walled);
     }
 }
 

@@ -1,12 +1,17 @@
+#include <set>
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Node.h"
 #include "engine/content/Read.h"
-#include "engine/core/Type.h"
+#include "engine/content/Type.h"
 #include "engine/effects/Camera.h"
 #include "engine/physics/Collider.h"
 #include "game/robot/combat/RobotCombatHandler.h"
+#include "game/robot/enemies/OpenWorldRobotAI.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyController.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyGroup.h"
 #include "support/RobotCity.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -97,6 +102,68 @@ TEST_F(RobotControls, JumpsOnlyFromTheGround) {
     EXPECT_NEAR(Robot().Position().y, 0, 0.05f);
 }
 
+// The jetpack climbs at its force with no gravity, hovers and climbs again at each press of the climb button, burns
+// its tank in the time the tank allows, and then fills again on the ground at twice the rate it burnt.
+TEST_F(RobotControls, TheJetpackClimbsHoversBurnsItsTankAndRefuelsOnTheGroundTwiceAsFast) {
+    RobotMovementHandler& jetpack = Movement();
+    const float force = static_cast<float>(Tuned(jetpack, "_jetpackForce"));
+    const float rate = static_cast<float>(Tuned(jetpack, "_jetpackFuelConsumptionRate"));
+    const float tank = jetpack.JetpackFuelMax();
+    ASSERT_GT(rate, 0);
+    ASSERT_GT(tank / rate, 3) << "long enough a flight to see it climb and hover";
+    const Vec3 ground = Robot().Position();
+
+    ASSERT_TRUE(Tap("JetpackSwitch"));
+    ASSERT_TRUE(jetpack.JetpackActive());
+    const double started = GetWorld().GetTime().game;
+    float height = Robot().Position().y;
+    Run(1);
+    EXPECT_NEAR(Robot().Position().y - height, force, force * 0.05f);
+    EXPECT_NEAR(jetpack.JetpackFuel(), tank - rate, rate * 0.05f);
+    jetpack.JetpackUp();
+    height = Robot().Position().y;
+    Run(1);
+    EXPECT_NEAR(Robot().Position().y, height, 0.01f) << "a second press hovers";
+    jetpack.JetpackUp();
+    Run(0.5f);
+    EXPECT_NEAR(Robot().Position().y - height, force / 2, force * 0.05f) << "a third climbs again";
+    jetpack.JetpackUp();
+
+    ASSERT_TRUE(RunUntil([&] { return !jetpack.JetpackActive(); }, tank / rate));
+    EXPECT_NEAR(GetWorld().GetTime().game - started, tank / rate, 0.1);
+    const float empty = jetpack.JetpackFuel();
+    EXPECT_LE(empty, 0);
+    Run(0.5f);
+    EXPECT_EQ(jetpack.JetpackFuel(), empty) << "no refuelling in the air";
+
+    Robot().SetPosition(ground);
+    ASSERT_TRUE(RunUntil([&] { return jetpack.JetpackFuel() > empty; }, 1));
+    const float refuelled = jetpack.JetpackFuel();
+    Run(1);
+    EXPECT_NEAR(jetpack.JetpackFuel() - refuelled, 2 * rate, rate * 0.1f);
+}
+
+// A walking robot's steps are heard, the one foot and then the other in turn; a robot standing still makes none.
+TEST_F(RobotControls, ItsStepsAreHeardFootAfterFootAsItWalks) {
+    std::vector<std::string> steps;
+    std::set<int> heard;
+    afterFrame = [&](double) {
+        for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+            if (sound->Clip().starts_with("robot_walk") && heard.insert(sound->Id()).second)
+                steps.push_back(sound->Clip());
+        }
+    };
+    Run(2);
+    EXPECT_TRUE(steps.empty()) << "standing still";
+    GetHands().HoldKey("W", true);
+    Run(3);
+    GetHands().HoldKey("W", false);
+    afterFrame = {};
+    ASSERT_GE(steps.size(), 4u);
+    for (std::size_t step = 0; step < steps.size(); ++step)
+        EXPECT_EQ(steps[step], step % 2 == 0 ? "robot_walk2" : "robot_walk") << step;
+}
+
 TEST_F(RobotControls, RepairsWaitForAPauseInTheHitsAndStopAtFullHealth) {
     Health().ApplyDamage(100);
     Run(3);
@@ -153,6 +220,59 @@ TEST_F(RobotFight, AMonsterKickedOnTheRunRecovers) {
     guards[0]->HandleDamage(1);
     EXPECT_TRUE(RunUntil([&] { return !guards[0]->IsStuned(); }, 1));
     EXPECT_TRUE(RunUntil([&] { return Distance(guards[0]->Position(), Robot().Position()) < 9; }, 4));
+}
+
+// A kick pushes a monster back, holds it stunned there and lets it slide back to where it stood; a kick that lands
+// while it is stunned hurts it but pushes it no farther.
+TEST_F(RobotFight, AKickedMonsterIsPushedBackOnceAndSlidesBack) {
+    BringGuards({0, 0, 60}, {0, 0, -150});
+    OpenWorldRobotAI& guard = *guards[0];
+    Step();
+    const Vec3 start = guard.Position();
+    const int health = guard.GetHealthHandler()->GetHealth();
+    guard.HandleDamage(1);
+    // Pushed until it comes to rest.
+    Vec3 last = start;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const bool resting = Distance(guard.Position(), last) < 0.001f && last != start;
+            last = guard.Position();
+            return resting;
+        },
+        1));
+    ASSERT_TRUE(guard.IsStuned());
+    const float pushed = Distance(guard.Position(), start);
+    EXPECT_GT(pushed, 0.5f);
+
+    guard.HandleDamage(1);
+    guard.HandleDamage(1);
+    EXPECT_EQ(guard.GetHealthHandler()->GetHealth(), health - 3);
+    float farthest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            farthest = std::max(farthest, Distance(guard.Position(), start));
+            return !guard.IsStuned();
+        },
+        5));
+    EXPECT_LT(farthest, pushed + 0.05f);
+    EXPECT_LT(Distance(guard.Position(), start), 0.05f);
+}
+
+// A monster in reach is seen to strike: each blow that lands on the robot comes with one of its two swings.
+TEST_F(RobotFight, AMonsterInReachIsSeenToSwingAsItStrikes) {
+    BringGuards({0, 0, -7}, {0, 0, -150});
+    const Animator& model = *guards[0]->Self().Find("Model")->Get<Animator>();
+    std::set<std::string> states;
+    int blows = 0;
+    Health().OnDamage.Attach(&Robot(), [&](int) { ++blows; });
+    RunUntil(
+        [&] {
+            states.insert(model.StateName());
+            return false;
+        },
+        6);
+    EXPECT_GT(blows, 0);
+    EXPECT_TRUE(states.contains("Bite") || states.contains("Slam"));
 }
 
 TEST_F(RobotFight, ABodyWithoutItsBrainLiesStillAndAGroupFallsOnce) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/assembly/Engine.h"
 #include "engine/content/Assembler.h"
 #include "quillet/verification/Attributes.h"
 #include "quillet/verification/Reminder.h"
@@ -46,7 +47,7 @@ std::vector<std::string> Failures(const VerifyCheckBase& checker) {
 
 class Verification : public Sandbox {
 protected:
-    World editor{InsideEditor(GetWorld().GetSurroundings())};
+    Engine editor{InsideEditor(GetWorld().GetSurroundings())};
     CheckVerifyInterface checker{editor};
     Object& gate = editor.CreateObject("Gate");
 };

@@ -11,15 +11,15 @@ namespace flushpoint {
 
 /// A drone that burns whatever comes near with a share of the hero's damage. It holds its fire while she blocks, and
 /// for good once the fight is decided.
-class CameraWomanCopter : public Component {
+class CameraWomanCopter : public Component, public StandsDown {
 public:
     static void Describe(Type<CameraWomanCopter>& type) {
-        type.Field("_damageDivider", &CameraWomanCopter::_damageDivider);
+        type.Field("_damageDivider", &CameraWomanCopter::_damageDivider).AtLeast(1);
         type.Field("_radius", &CameraWomanCopter::_radius);
         type.Field("_targetLayer", &CameraWomanCopter::_targetLayer);
         type.Field("_hit", &CameraWomanCopter::_hit);
         type.Field("_rotationSpeed", &CameraWomanCopter::_rotationSpeed);
-        type.Field("_atttackDelay", &CameraWomanCopter::_atttackDelay);
+        type.Field("_atttackDelay", &CameraWomanCopter::_atttackDelay).Above(0);
         type.Field("_laserPosition", &CameraWomanCopter::_laserPosition);
         type.Field("_line", &CameraWomanCopter::_line);
     }
@@ -28,8 +28,7 @@ private:
     void WhenStarted() override {
         _line->points.assign(2, _laserPosition->Position());
         _combatHandler = GetWorld().Find<PlayerCombatHandler>();
-        _damage =
-            std::max(_damageDivider == 0 ? 0 : PlayerStatsHandler::Instance->GetLeveledDamage() / _damageDivider, 1);
+        _damage = std::max(PlayerStatsHandler::Instance->GetLeveledDamage() / _damageDivider, 1);
     }
 
     void EachFrame() override {
@@ -42,16 +41,19 @@ private:
     }
 
     Ref<HealthHandler> FindTarget() const {
-        if (!_combatHandler || _combatHandler->IsDefending() || FightOutcome::IsDecided(*this)) return {};
+        if (!_combatHandler || _combatHandler->IsDefending() || _stoodDown) return {};
         const auto found = OwnersOf<HealthHandler>(GetPhysics().OverlapSphere(Position(), _radius, _targetLayer));
         return found.empty() ? nullptr : found.front();
     }
+
+    void StandDown() override { _stoodDown = true; }
 
     void TurnAlong(Vec3 direction) {
         Self().SetRotation(Slerp(Rotation(), LookRotation(direction, Self().Up()), _rotationSpeed * DeltaTime()));
     }
 
-    int _damageDivider = 0;
+    bool _stoodDown = false;
+    int _damageDivider = 1;
     float _radius = 0;
     LayerMask _targetLayer;
     Ref<Object> _hit;

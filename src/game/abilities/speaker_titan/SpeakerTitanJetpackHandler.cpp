@@ -1,4 +1,4 @@
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "game/common/Effects.h"
 #include "game/services/sound/SoundService.h"
 

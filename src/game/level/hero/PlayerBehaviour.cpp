@@ -7,20 +7,10 @@
 #include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/hero/states/PlayerMovementState.h"
 #include "game/level/input/InputHandler.h"
-#include "game/services/adverts/AdsHandler.h"
-#include "game/services/progression/LevelLoader.h"
-#include "game/services/progression/PlayerStatsHandler.h"
-#include "game/services/progression/PlayerWallet.h"
 #include "game/services/skins/SkinsHandler.h"
 #include "game/services/sound/SoundService.h"
 
 namespace flushpoint {
-
-namespace {
-
-constexpr int kChipsForLevel = 100;
-
-}  // namespace
 
 REGISTER_COMPONENT(PlayerBehaviour);
 
@@ -54,14 +44,10 @@ void PlayerBehaviour::HandleDamage(int damage) {
     _healthHandler->ApplyDamage(damage);
 }
 
-// A hero who has died before the end point is reached (carried there, say) has lost all the same.
-void PlayerBehaviour::RouteEndHandler() {
-    if (!FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Won)) return;
-    OnWin.Raise();
-    PlayerWallet::Instance->Add(kChipsForLevel);
-    PlayerStatsHandler::Instance->UpgradeLevel();
-    LevelLoader::Instance->IncreasePassedLevelCount();
-    AdsHandler::Instance->TryToShowInterstitial();
-}
+// A hero who has died before the end point is reached (carried there, say) has lost all the same. What a win brings
+// is the route's ending.
+void PlayerBehaviour::RouteEndHandler() { FightOutcome::Of(*this).Decide(FightOutcome::Verdict::Won); }
+
+void PlayerBehaviour::EnterWinState() { _stateMachine.ChangeTo<PlayerWinState>(); }
 
 }  // namespace flushpoint

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "game/common/HealthHandler.h"
 #include "game/level/hero/states/PlayerStateMachine.h"
 
@@ -19,6 +19,8 @@ public:
 
     /// A hit that can be blocked. One that cannot goes straight to the health.
     void HandleDamage(int damage);
+    /// The arena's ending puts the hero in the win state when the boss is beaten.
+    void EnterWinState();
     /// For a skin that brings a tune of its own.
     void StopBackgroundSound();
 

@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/common/FightOutcome.h"
 #include "game/level/hero/PlayerBossCombatHandler.h"
 #include "game/level/input/BossFightUiHandler.h"
 #include "game/level/input/DefendButton.h"
@@ -23,7 +22,6 @@ void InputHandler::Describe(Type<InputHandler>& type) {
 
 void InputHandler::WhenStarted() {
     Listen(_fightButton->OnClick, [this] { OnFightButtonPressed.Raise(); });
-    Listen(FightOutcome::Of(*this).OnDecided, [this] { MainUIActive(false); });
 }
 
 void InputHandler::EachFrame() {
@@ -48,8 +46,12 @@ void InputHandler::UnspawnBosFightUI() {
     if (_bossFightUI) _bossFightUI->Self().Destroy();
 }
 
-// Once the fight is decided only its end screen is left to press, whoever asks for the buttons back.
-void InputHandler::MainUIActive(bool active) { _mainUI->SetShown(active && !FightOutcome::IsDecided(*this)); }
+void InputHandler::MainUIActive(bool active) { _mainUI->SetShown(active && !_fightOver); }
+
+void InputHandler::StandDown() {
+    _fightOver = true;
+    MainUIActive(false);
+}
 
 void InputHandler::AddUI(Object& canvas) {
     canvas.SetParent(_mainUI->Self(), false);

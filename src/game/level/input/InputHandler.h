@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
+#include "game/common/FightOutcome.h"
 
 namespace flushpoint {
 
@@ -19,7 +20,7 @@ public:
 };
 
 /// A level's controls: the two buttons, the abilities' buttons that dock beside them, and the arena's overlay.
-class InputHandler : public Component {
+class InputHandler : public Component, public StandsDown {
 public:
     static void Describe(Type<InputHandler>& type);
 
@@ -29,6 +30,7 @@ public:
 
     void SpawnBossFightUI();
     void UnspawnBosFightUI();
+    /// Once the fight is decided only its end screen is left to press, whoever asks for the buttons back.
     void MainUIActive(bool active);
     /// Docks a canvas beneath the main buttons, so that it hides with them.
     void AddUI(Object& canvas);
@@ -39,6 +41,7 @@ public:
 private:
     void WhenStarted() override;
     void EachFrame() override;
+    void StandDown() override;
 
     Ref<Button> _fightButton;
     Ref<DefendButton> _defendButton;
@@ -48,6 +51,7 @@ private:
     Ref<Image> _tvManTimer;
     Ref<LightGaugeSource> _tvManLightCombatHandler;
     Ref<BossFightUiHandler> _bossFightUI;
+    bool _fightOver = false;
 };
 
 }  // namespace flushpoint

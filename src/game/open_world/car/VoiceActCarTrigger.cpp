@@ -1,11 +1,10 @@
-#include "game/common/FightOutcome.h"
 #include "game/common/Targets.h"
 #include "game/services/voice/VoiceActPlayer.h"
 
 namespace flushpoint {
 
-/// Speaks a line the first time something enters a box by the road, while the level lasts: a wheel of the wreck that
-/// flies into one says nothing.
+/// Speaks a line the first time something enters a box by the road. Once the level is decided the voice says
+/// nothing more, so a wheel of the wreck that flies into one is not heard.
 class VoiceActCarTrigger : public Component {
 public:
     static void Describe(Type<VoiceActCarTrigger>& type) {
@@ -16,7 +15,7 @@ public:
 
 private:
     void EachFrame() override {
-        if (_played || FightOutcome::IsDecided(*this) || OverlapBoxOf(*_boxCast, _castLayer).empty()) return;
+        if (_played || OverlapBoxOf(*_boxCast, _castLayer).empty()) return;
         _played = true;
         VoiceActPlayer::Instance->ForcePlay(_clipName);
     }

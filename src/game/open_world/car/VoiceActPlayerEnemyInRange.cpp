@@ -1,14 +1,13 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
-#include "game/common/FightOutcome.h"
 #include "game/common/Targets.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/services/voice/VoiceActPlayer.h"
 
 namespace flushpoint {
 
-/// The driver calls out a monster that comes close while the car is on the road, until the level is decided. The
-/// voice player keeps the lines apart, so it is asked every frame.
+/// The driver calls out a monster that comes close while the car is on the road. The voice player keeps the lines
+/// apart, and refuses them once the level is decided, so it is asked every frame.
 class VoiceActPlayerEnemyInRange : public Component {
 public:
     static void Describe(Type<VoiceActPlayerEnemyInRange>& type) {
@@ -21,7 +20,7 @@ private:
     void WhenStarted() override { _carAgentHandler = Self().GetInParent<CarAgentHandler>(); }
 
     void EachFrame() override {
-        if (FightOutcome::IsDecided(*this) || (_carAgentHandler && _carAgentHandler->IsInFightMode())) return;
+        if (_carAgentHandler && _carAgentHandler->IsInFightMode()) return;
         const std::vector<Collider*> near = GetPhysics().OverlapSphere(Position(), _radius, _enemy);
         if (near.empty() || !IsAlive(*near.front())) return;
         VoiceActPlayer::Instance->Play(GetRandom().Pick(_clipNames));

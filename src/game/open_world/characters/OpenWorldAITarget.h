@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "game/common/HealthHandler.h"
 
 namespace flushpoint {

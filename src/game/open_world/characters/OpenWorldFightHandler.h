@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "game/common/PeriodicTimer.h"
 
 namespace flushpoint {

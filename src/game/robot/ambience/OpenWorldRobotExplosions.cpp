@@ -2,7 +2,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "engine/core/Layers.h"
 
 namespace flushpoint {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/AdvertProvider.h"
+#include "engine/adverts/AdvertProvider.h"
 #include "game/common/Service.h"
 
 namespace flushpoint {

@@ -1,7 +1,7 @@
 #include "game/services/skins/PlayerSkin.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 #include "engine/platform/Preferences.h"
 #include "game/services/skins/HeroAnimator.h"
 

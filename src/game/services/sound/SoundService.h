@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Component.h"
+#include "engine/content/Type.h"
 
 namespace flushpoint {
 

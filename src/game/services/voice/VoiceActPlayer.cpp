@@ -17,10 +17,14 @@ void VoiceActPlayer::Describe(Type<VoiceActPlayer>& type) {
 }
 
 void VoiceActPlayer::WhenBound() {
+    const Content& content = GetWorld().GetContent();
     for (const VoiceTrack& track : _voiceTracks) {
-        if (track.UseAudio && !GetWorld().GetContent().Has(AssetKind::Sound, track.ClipName)) {
+        if (!track.UseAudio) continue;
+        if (!content.Has(AssetKind::Sound, track.ClipName)) {
             throw Fault(Concat("there is no sound \"", track.ClipName, "\""));
         }
+        // Any scene may ask for any line, so all of them are read with the first scene, never as one is spoken.
+        content.NoteSoundNamed(track.ClipName);
     }
 }
 
@@ -32,11 +36,13 @@ void VoiceActPlayer::WhenStarted() {
 void VoiceActPlayer::Forget() {
     _coolingDown.Stop();
     _playing = false;
+    _silenced = false;
     _currentSubtitle = nullptr;
     _currentSource = nullptr;
 }
 
 void VoiceActPlayer::Play(const std::string& trackName) {
+    if (_silenced) return;
     if (_playing || _currentSubtitle) return;
     if (_currentSource) _currentSource->Stop();
     const auto track = std::ranges::find(_voiceTracks, trackName, &VoiceTrack::ClipName);
@@ -55,6 +61,7 @@ void VoiceActPlayer::Play(const std::string& trackName) {
 }
 
 void VoiceActPlayer::ForcePlay(const std::string& trackName) {
+    if (_silenced) return;
     _coolingDown.Stop();
     _playing = false;
     if (_currentSubtitle) _currentSubtitle->Stop();

@@ -17,6 +17,9 @@ public:
     void Play(const std::string& trackName);
     /// Cuts the current line off.
     void ForcePlay(const std::string& trackName);
+    /// Refuses every line, forced or not, until the scene changes: a decided car level says nothing more. The line
+    /// under way plays out.
+    void Silence() { _silenced = true; }
 
 private:
     void WhenBound() override;
@@ -30,6 +33,7 @@ private:
     Prefab<SubtitleVisual> _subtitlePrefab;
     std::vector<std::string> _languagesToPlayAudio;
     bool _playing = false;
+    bool _silenced = false;
     Ref<SubtitleVisual> _currentSubtitle;
     Ref<AudioHandle> _currentSource;
     Routine _coolingDown;

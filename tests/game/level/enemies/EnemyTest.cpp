@@ -5,6 +5,7 @@
 #include "game/level/enemies/EnemyMovementHandler.h"
 #include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
 #include "game/level/hero/PlayerBehaviour.h"
+#include "game/services/progression/PlayerWallet.h"
 #include "support/Sandbox.h"
 
 namespace flushpoint {
@@ -168,6 +169,24 @@ TEST_F(Fight, TheSummonerCallsItsWavesItsNumberOfTimesAndMakesOff) {
     Hero().GetHealthHandler().DamageResistance = 100;
     ASSERT_TRUE(RunUntil([&] { return !Find<GrobbelScientistBehaviour>(); }, 40)) << "it never left";
     EXPECT_EQ(GetWorld().FindAll<EnemyCombatHandler>().size(), 1u + 3u) << "three calls of one each";
+}
+
+// Every kind of enemy pays its chips at its death, once however often that death is raised again.
+TEST_F(Fight, AnEnemyPaysItsChipsOnceHoweverOftenItIsKilled) {
+    for (const char* kind : {"toilet", "runt", "brute", "sawyer", "clawer"}) {
+        SCOPED_TRACE(kind);
+        Meet({Concat("{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/", kind, "}}")});
+        Step();
+        const PlayerWallet& wallet = *PlayerWallet::Instance;
+        const int before = wallet.GetBalance();
+        enemy->GetHealthHandler().Kill();
+        Step();
+        const int paid = wallet.GetBalance() - before;
+        EXPECT_GT(paid, 0);
+        enemy->GetHealthHandler().Kill();
+        Step();
+        EXPECT_EQ(wallet.GetBalance() - before, paid);
+    }
 }
 
 TEST_F(Fight, TheSawEnemySwingsAgainAndAgain) {

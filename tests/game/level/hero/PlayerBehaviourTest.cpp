@@ -1,12 +1,15 @@
 #include "engine/effects/Camera.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
 #include "game/common/HealthBarHandler.h"
+#include "game/level/hero/PlayerBossFightMovementHandler.h"
 #include "game/level/hero/PlayerCombatHandler.h"
 #include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/hero/states/PlayerState.h"
 #include "game/level/screens/DeathCanvasHandler.h"
 #include "game/level/screens/WinCanvasHandler.h"
+#include "game/services/skins/SkinsHandler.h"
 #include "support/RouteLevel.h"
 
 namespace flushpoint {
@@ -82,6 +85,73 @@ TEST_F(TheHero, AHeldBlockTurnsAStrikeAsideButNotAnUnblockableHit) {
     Run(0.2f);
     EXPECT_EQ(taken([&] { Hero().HandleDamage(30); }), 30);
     EXPECT_EQ(blocks, 1);
+}
+
+// A kick leaves the hero open: the block held through it drops for as long as the kick lasts and comes back after.
+TEST_F(TheHero, ABlockHeldThroughItsOwnKickDropsForTheKickAndComesBack) {
+    ASSERT_TRUE(KillUntil<EnemyCombatHandler>());
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetCombatHandler().InCombatState(); }, 10));
+    PlayerCombatHandler& combat = Hero().GetCombatHandler();
+    combat.GetCurrentEnemy()->SetDamage(0);
+    GetHands().Hold("Block", true);
+    Run(0.2f);
+    ASSERT_TRUE(combat.IsDefending());
+    combat.Attack(combat.GetCurrentEnemy());
+    Step();
+    ASSERT_TRUE(combat.IsAttacking());
+    EXPECT_FALSE(combat.IsDefending());
+    const int before = HeroHealth().GetHealth();
+    Hero().HandleDamage(30);
+    EXPECT_EQ(HeroHealth().GetHealth(), before - 30);
+
+    ASSERT_TRUE(RunUntil([&] { return !combat.IsAttacking(); }, combat.GetAttackDelay() + 1));
+    Step();
+    EXPECT_TRUE(combat.IsDefending());
+}
+
+// A skin's speed buff is a share of the hero's own speed, on the route and in the arena alike.
+TEST_F(TheHero, ASkinsSpeedBuffIsAShareOfItsSpeed) {
+    const auto speeds = [&](const std::string& skin) {
+        Prefs().Set(skin, 1);
+        Prefs().Set("EquippedSkin", skin);
+        Load("Level1");
+        Step();
+        const float route = Hero().Self().Get<NavMeshAgent>()->Speed();
+        Load("BossGMan");
+        Step();
+        return std::pair{route, Find<PlayerBossFightMovementHandler>()->Speed()};
+    };
+    const auto plain = speeds("Agent");
+    const float plainBuff = EquippedSkin().SpeedBuff;
+    for (const std::string skin : {"CameraWoman", "MoxenNinja"}) {
+        const auto [route, arena] = speeds(skin);
+        const float share = (1 + EquippedSkin().SpeedBuff) / (1 + plainBuff);
+        ASSERT_GT(EquippedSkin().SpeedBuff, 0) << skin;
+        EXPECT_NEAR(route, plain.first * share, 0.001f) << skin;
+        EXPECT_NEAR(arena, plain.second * share, 0.001f) << skin;
+    }
+}
+
+// Of the enemies within its search the hero walks to the nearest, even one off its way, before the one ahead.
+TEST_F(TheHero, WalksToTheNearestEnemyWithinItsSearch) {
+    for (const auto& enemy : LivingEnemies()) enemy->Self().Destroy();
+    At("Waves").Destroy();
+    Step();
+    const Vec3 from = Hero().Position();
+    const Vec3 ahead = Normalized(Flat(At("EndPoint").Position() - from));
+    const Vec3 side{ahead.z, 0, -ahead.x};
+    const auto place = [&](Vec3 at) {
+        Object& enemy = GetWorld().Spawn(PrefabBase{&SharedContent().Template("enemies/toilet")}, {});
+        enemy.SetPosition(at);
+        return Ref<Object>(&enemy);
+    };
+    const Ref<Object> far = place(from + ahead * 6.0f);
+    const Ref<Object> near = place(from + side * 4.0f);
+    Ref<Object> reached;
+    Hero().GetMovementHandler().OnEnemyReached.Attach(this, [&](Object& enemy) { reached = enemy; });
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(reached); }, 10));
+    EXPECT_EQ(reached, near);
+    EXPECT_NE(reached, far);
 }
 
 TEST_F(TheHero, AfterAKillWaitsItsAttackDelayAndThenWalksOn) {

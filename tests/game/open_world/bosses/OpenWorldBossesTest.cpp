@@ -6,6 +6,7 @@
 #include "game/open_world/bosses/skull/GrobbelSkullPoisonArea.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "support/Sandbox.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -89,6 +90,14 @@ TEST_F(OpenWorldBosses, TheKatanaSlashesWhatStandsInFrontAndFallsForGood) {
     Run(2);
     EXPECT_EQ(Get<Animator>("Katana/Model").StateName(), "Death");
     EXPECT_EQ(glare.StateName(), "Dull");
+
+    // Fallen, it strikes no more at a car that comes back in front of it.
+    int strikes = 0;
+    boss.OnAttack.Attach(&At("Car"), [&] { ++strikes; });
+    At("Car").SetPosition({0, 0, 6});
+    Run(8);
+    EXPECT_EQ(strikes, 0);
+    EXPECT_EQ(CarHealth().GetHealth(), 1000 - 60);
 }
 
 TEST_F(OpenWorldBosses, TheSkullSpitsWhereTheCarStoodWhenItsAttackBegan) {
@@ -191,6 +200,23 @@ TEST_F(OpenWorldBosses, TheWatchersBeamsFollowTheCarUntilTheLevelIsDecided) {
     EXPECT_FALSE(BeamsShown());
     Run(5);
     EXPECT_FALSE(BeamsShown());
+}
+
+// The watcher stays over the road and keeps its beams on the car for as long as the car is within its reach, and goes
+// once the car has left it behind.
+TEST_F(OpenWorldBosses, TheWatcherGoesOnlyOnceTheCarHasLeftItBehind) {
+    PlayRoad("  Watcher: {extends: open_world/bosses/super_first, position: [30, 0, 6]}");
+    const auto reach = static_cast<float>(Tuned(At("Watcher"), "SupeGManFirstPart", "_distanceToDispose"));
+    ASSERT_GT(reach, 31);
+    Car().OnRobotPartPickedUp.Raise();
+    ASSERT_TRUE(RunUntil([&] { return BeamsShown(); }, 6));
+    Run(2);
+    EXPECT_TRUE(FindObject("Watcher"));
+    EXPECT_TRUE(BeamsShown());
+    At("Car").SetPosition({30 - reach - 5, 0, 6});
+    Step();
+    Step();
+    EXPECT_FALSE(FindObject("Watcher"));
 }
 
 TEST_F(OpenWorldBosses, TheLurkerCrushesACarThatDrivesIntoItsBoxOnce) {

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/audio/Audio.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "game/services/adverts/AdsHandler.h"
@@ -59,6 +62,46 @@ TEST_F(Settings, TheQualityAndLanguageSwitchesTakeEffectAtOnce) {
     EXPECT_NE(TextAt("Home/Play/Text"), play);
 }
 
+// The language button steps through every language in turn and from the last back to the first; its label names the
+// language chosen, the menu speaks it at once, and the choice is the one the next start comes up in.
+TEST_F(Settings, TheLanguageButtonStepsThroughEveryLanguageAndWrapsRound) {
+    Open();
+    const std::vector<std::string> languages = GetWorld().GetLocalization().Languages();
+    ASSERT_GE(languages.size(), 3u);
+    const auto at = std::ranges::find(languages, GetWorld().GetLocalization().Language());
+    ASSERT_NE(at, languages.end());
+    std::size_t index = static_cast<std::size_t>(at - languages.begin());
+    std::set<std::string> plays{TextAt("Home/Play/Text")};
+    for (std::size_t step = 0; step < languages.size(); ++step) {
+        ASSERT_TRUE(Tap("Settings/Language"));
+        index = (index + 1) % languages.size();
+        SCOPED_TRACE(languages[index]);
+        EXPECT_EQ(GetWorld().GetLocalization().Language(), languages[index]);
+        EXPECT_EQ(TextAt("Settings/Language/Text"), languages[index]);
+        EXPECT_EQ(Prefs().GetString("Language", ""), languages[index]);
+        plays.insert(TextAt("Home/Play/Text"));
+    }
+    EXPECT_EQ(plays.size(), languages.size()) << "each language words the menu its own way";
+    ASSERT_TRUE(Tap("Settings/Language"));
+    Load("MainMenu");
+    EXPECT_EQ(GetWorld().GetLocalization().Language(), languages[(index + 1) % languages.size()]);
+}
+
+// Low quality is felt in play: the glitch boss comes without its trail, which high quality draws.
+TEST_F(Settings, LowQualityTakesTheGlitchsTrailAway) {
+    for (const bool low : {false, true}) {
+        SCOPED_TRACE(low);
+        Load("MainMenu");
+        Open();
+        if (At("Settings/LowQuality").Get<Toggle>()->IsOn() != low) {
+            ASSERT_TRUE(Tap("Settings/LowQuality"));
+        }
+        Load("BossGlitch");
+        Run(1);
+        EXPECT_EQ(static_cast<bool>(GetWorld().FindObject("Trail")), !low);
+    }
+}
+
 TEST_F(Settings, TheOfflineOverlayComesAndGoesWithTheNetwork) {
     const auto overlayShown = [&] { return FindObject("Offline")->Get<CanvasGroup>()->opacity > 0; };
     Run(2.5f);
@@ -105,6 +148,24 @@ TEST(SaveNotice, TheWindowSaysWhenTheSaveWasSetAsideAndWhenWhatIsNewCannotBeKept
         EXPECT_FALSE(shown("MovedAside"));
         EXPECT_EQ(shown("Unkept"), row.unkept);
     }
+}
+
+TEST(SaveNotice, ASaveDeletedUnderTheGameIsSaidToBeLostForGoodAndTakesNoMorePurchases) {
+    const ScratchFolder folder;
+    HeadlessGame game({.prefs = {{"FirstBoot", 1}, {"PlayerWallet", 100}}, .saveFile = folder.Path("save.db")});
+    const auto shown = [&](const char* banner) {
+        return game.GetWorld().FindObject(banner)->Get<CanvasGroup>()->opacity > 0;
+    };
+    game.Run(1);
+    ASSERT_TRUE(PlayerWallet::Instance->MakePurchase(10));
+    std::filesystem::remove(folder.Path("save.db"));
+    game.Run(1);
+    EXPECT_TRUE(shown("Lost"));
+    EXPECT_FALSE(shown("Unkept"));
+    EXPECT_FALSE(PlayerWallet::Instance->MakePurchase(10)) << "chips spent on what nobody keeps";
+    EXPECT_EQ(PlayerWallet::Instance->GetBalance(), 90);
+    game.Run(40);
+    EXPECT_TRUE(shown("Lost")) << "it stays: nothing the player does from now on is kept";
 }
 
 /// Counts the objects of this name anywhere in the world.

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Utf8.h"
@@ -67,6 +68,21 @@ TEST_F(Voice, OneLineAtATimeWithAPauseBetweenAndForcedLinesCutIn) {
     Run(3);
     EXPECT_EQ(Line(), Text("voice.factory"));
     EXPECT_EQ(GetWorld().FindAll<SubtitleVisual>().size(), 1u);
+}
+
+// A recorded line is heard only in the languages its recordings are in, English here; elsewhere it is read.
+TEST(VoiceLanguages, ARecordedLineIsHeardOnlyInTheLanguageOfItsRecording) {
+    for (const auto& [language, heard] : {std::pair{"English", true}, {"Spanish", false}, {"Russian", false}}) {
+        SCOPED_TRACE(language);
+        HeadlessGame game({.scene = "MainMenu", .prefs = {{"Language", language}, {"FirstBoot", 1}}});
+        VoiceActPlayer::Instance->Play("voice_harbour");
+        game.Step();
+        EXPECT_TRUE(game.Find<SubtitleVisual>());
+        const auto& sounds = game.GetWorld().GetAudio().Sounds();
+        EXPECT_EQ(std::ranges::any_of(
+                      sounds, [](const auto& sound) { return sound->IsPlaying() && sound->Clip() == "voice_harbour"; }),
+                  heard);
+    }
 }
 
 TEST_F(Voice, AnUnknownLineIsReportedAndDropped) {

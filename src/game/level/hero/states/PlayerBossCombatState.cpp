@@ -7,18 +7,8 @@
 #include "game/level/hero/PlayerBossCombatHandler.h"
 #include "game/level/hero/PlayerBossFightMovementHandler.h"
 #include "game/level/input/InputHandler.h"
-#include "game/services/adverts/AdsHandler.h"
-#include "game/services/progression/LevelLoader.h"
-#include "game/services/progression/PlayerStatsHandler.h"
-#include "game/services/progression/PlayerWallet.h"
 
 namespace flushpoint {
-
-namespace {
-
-constexpr int kChipsForBoss = 500;
-
-}  // namespace
 
 PlayerBossCombatState::PlayerBossCombatState(PlayerStateMachine& machine, BossCombatHandler& boss)
     : PlayerState(machine), _bossCombatHandler(boss) {}
@@ -56,13 +46,8 @@ void PlayerBossCombatState::Turn() {
 
 void PlayerBossCombatState::BossDeadHandler() {
     _bossCombatHandler->OnDeath.DetachAll(this);
-    if (!FightOutcome::Of(*_player).Decide(FightOutcome::Verdict::Won)) return;
-    ChangeTo<PlayerWinState>();
-    PlayerWallet::Instance->Add(kChipsForBoss);
-    _player->InvokeBossWin();
-    PlayerStatsHandler::Instance->UpgradeLevel();
-    LevelLoader::Instance->ResetPassedLevelCount();
-    AdsHandler::Instance->TryToShowInterstitial();
+    // What a win brings, the win state first, is the arena's ending.
+    FightOutcome::Of(*_player).Decide(FightOutcome::Verdict::Won);
 }
 
 void PlayerBossCombatState::DeathHandler() {

@@ -1,6 +1,5 @@
 #include "game/open_world/bosses/super/SupeGManFirstPart.h"
 
-#include "game/common/FightOutcome.h"
 #include "game/open_world/bosses/super/SuperGManLaserHandler.h"
 #include "game/open_world/car/CarAgentHandler.h"
 
@@ -27,16 +26,19 @@ void SupeGManFirstPart::WhenStarted() {
     SetActiveLasers(false);
     // The entrance plays once, at the first pick-up of the level.
     ListenOnce(_car->OnRobotPartPickedUp, &SupeGManFirstPart::StartAnimation);
-    // The beams only chase a car that is still in the game: none follows it home or lies on its wreck.
-    Listen(FightOutcome::Of(*this).OnDecided, [this] { SetActiveLasers(false); });
 }
 
 void SupeGManFirstPart::StartAnimation() { _animator->SetTrigger(_startTrigger); }
 
 void SupeGManFirstPart::StartLaserAttack() {
-    if (FightOutcome::IsDecided(*this)) return;
+    if (_stoodDown) return;
     _lastLasersTarget = GetCarPositionOffset();
     SetActiveLasers(true);
+}
+
+void SupeGManFirstPart::StandDown() {
+    _stoodDown = true;
+    SetActiveLasers(false);
 }
 
 void SupeGManFirstPart::SetActiveLasers(bool active) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "game/common/FightOutcome.h"
 
 namespace flushpoint {
 
@@ -12,7 +13,7 @@ class SuperGManLaserHandler;
 
 /// The super boss's first appearance: it rises once the car holds the robot part, keeps facing the car and sweeps
 /// harmless beams after it, and goes when the car has left it behind.
-class SupeGManFirstPart : public Component {
+class SupeGManFirstPart : public Component, public StandsDown {
 public:
     static void Describe(Type<SupeGManFirstPart>& type);
 
@@ -28,6 +29,8 @@ private:
     void HandleDispose();
     void RotateToCar();
     void HandleAnimation();
+    /// The beams only chase a car that is still in the game: none follows it home or lies on its wreck.
+    void StandDown() override;
 
     Ref<Object> _parent;
     Ref<Animator> _animator;
@@ -40,6 +43,7 @@ private:
     float _rotationToCarSpeed = 0;
     Vec3 _lastLasersTarget{0};
     bool _lasersActive = false;
+    bool _stoodDown = false;
 };
 
 }  // namespace flushpoint

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/level/bosses/bathtub/GrobbelVannaCombatHandler.h"
 #include "support/BossArena.h"
 
@@ -29,6 +31,36 @@ TEST(BathtubBoss, AThrowWithNoWaterLoadedDoesNothingAndTheFightGoesOn) {
     boss.AttackWater();
     arena.Step();
     EXPECT_LE(FlyingNamed(arena.GetWorld(), "Water"), 3);
+}
+
+/// A bathtub boss with time enough on its clock for several volleys.
+std::string LongBathtubScene() {
+    AddShippedTemplate("bosses/long_bathtub", R"(
+extends: bosses/bathtub
+components:
+  BossTimerHandler: {_timerTime: 300}
+)");
+    return AddArenaScene("LongBathtubArena", "bosses/long_bathtub");
+}
+
+// Its two volleys take turns, missiles first: missiles, water, missiles, water.
+TEST(BathtubBoss, ItsMissileAndWaterVolleysTakeTurns) {
+    BossArena arena(LongBathtubScene());
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    std::vector<std::string> volleys;
+    std::map<std::string, int> flying;
+    arena.RunUntil(
+        [&] {
+            for (const std::string kind : {"Missile", "Water"}) {
+                const int now = FlyingNamed(arena.GetWorld(), kind);
+                if (now > 0 && flying[kind] == 0) volleys.push_back(kind);
+                flying[kind] = now;
+            }
+            return volleys.size() >= 5;
+        },
+        120);
+    EXPECT_THAT(volleys, testing::ElementsAre("Missile", "Water", "Missile", "Water", "Missile"));
 }
 
 }  // namespace

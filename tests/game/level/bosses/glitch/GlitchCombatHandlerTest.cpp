@@ -1,5 +1,6 @@
 #include "engine/effects/LineRenderer.h"
 #include "support/BossArena.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -34,6 +35,84 @@ TEST(GlitchBoss, ItsCountdownEndsTheFightMidAttackAndCallsTheGlitchHome) {
     arena.Run(3);
     EXPECT_LT(Distance(glitch->Position(), idle), 0.3f);
     EXPECT_EQ(arena.Balance(), balance + 500);
+}
+
+/// A glitch whose wave reaches only a few metres, so a hero can stand out of it.
+std::string SmallWaveGlitchScene() {
+    AddShippedTemplate("bosses/small_wave_glitch", R"(
+extends: bosses/glitch
+components:
+  GlitchCombatHandler: {_waveRadius: 3}
+)");
+    return AddArenaScene("SmallWaveGlitchArena", "bosses/small_wave_glitch");
+}
+
+Ref<Object> WaveWarning(World& world) {
+    for (Object* object : world.Top().Children()) {
+        if (object->Tag() == "Danger" && object->Find("Fill")) return Ref<Object>(object);
+    }
+    return {};
+}
+
+// The wave goes off where its warning stood, the hero's spot as it was marked: a hero who has stepped out of the
+// warning lives, one who stayed in it dies.
+TEST(GlitchBoss, ItsWaveGoesOffWhereItsWarningStoodNotWhereTheHeroWent) {
+    for (const float stepAside : {0.0f, 8.0f}) {
+        SCOPED_TRACE(stepAside);
+        BossArena arena(SmallWaveGlitchScene());
+        ASSERT_TRUE(arena.RunUntilFight());
+        Object& hero = arena.Hero().Self();
+        const Vec3 stand = hero.Position();
+        // Out of the way of the first attack, the route laid round the hero, and back for the wave.
+        const auto line = arena.Find<LineRenderer>();
+        ASSERT_TRUE(arena.RunUntil([&] { return line->IsEnabled(); }, 4));
+        hero.SetPosition(stand + kForward * 40.0f);
+        // The line is the route's curve, laid round where the hero stood: no figure reaches farther than a dozen
+        // metres.
+        float farthest = 0;
+        ASSERT_TRUE(arena.RunUntil(
+            [&] {
+                for (const Vec3& point : line->points)
+                    farthest = std::max(farthest, Distance(Flat(point), Flat(stand)));
+                return !line->IsEnabled();
+            },
+            5));
+        EXPECT_GT(farthest, 1);
+        EXPECT_LT(farthest, 16);
+        hero.SetPosition(stand);
+        Ref<Object> warning;
+        ASSERT_TRUE(arena.RunUntil([&] { return static_cast<bool>(warning = WaveWarning(arena.GetWorld())); }, 5));
+        const Vec3 mark = warning->Position();
+        hero.SetPosition(mark + kRight * stepAside);
+
+        const Ref<Object> glitch = arena.FindObject("Glitch");
+        float closest = Distance(glitch->Position(), mark);
+        const auto ring = [&] {
+            for (Object* object : arena.GetWorld().Top().Children()) {
+                if (object->Find("Reach") && object->Find("Sparks")) return true;
+            }
+            return false;
+        };
+        double ringFrom = -1, ringTo = -1;
+        arena.RunUntil(
+            [&] {
+                closest = std::min(closest, Distance(glitch->Position(), mark));
+                const double now = arena.GetWorld().GetTime().game;
+                if (ring() && ringFrom < 0) ringFrom = now;
+                if (!ring() && ringFrom >= 0 && ringTo < 0) ringTo = now;
+                return arena.Hero().GetHealthHandler().IsDead();
+            },
+            5);
+        EXPECT_LT(closest, 0.5f);
+        EXPECT_EQ(arena.Hero().GetHealthHandler().IsDead(), stepAside == 0);
+        if (stepAside == 0) continue;
+        // The ring grows to its radius and shrinks back to nothing at the same pace before it goes.
+        const Component& boss = *arena.Boss();
+        const double grows = Tuned(boss, "_waveRadius") / Tuned(boss, "_waveExpandSpeed");
+        ASSERT_GE(ringFrom, 0);
+        ASSERT_GE(ringTo, 0);
+        EXPECT_NEAR(ringTo - ringFrom, 2 * grows, 0.1);
+    }
 }
 
 }  // namespace

@@ -143,6 +143,20 @@ TEST(GlitchRoutes, TheRandomRouteDartsThroughTheHerosSpot) {
     }
 }
 
+// Its odd points scatter about the hero's spot by the count drawn first, then across and then along, each point's own.
+TEST(GlitchRoutes, TheRandomRoutesOddPointsAreDrawnAcrossThenAlong) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        Random drawn(seed), replay(seed);
+        const GlitchRoute route = GlitchRoutes{kCenter, drawn}.GenerateRandomRoute(4, 9, 5);
+        ASSERT_EQ(route.size(), static_cast<std::size_t>(replay.Range(4, 9)));
+        for (std::size_t i = 1; i < route.size(); i += 2) {
+            const float across = replay.Range(-5.0f, 5.0f);
+            const float along = replay.Range(-5.0f, 5.0f);
+            EXPECT_EQ(route[i], kCenter + Vec3(across, 0, along)) << seed << " " << i;
+        }
+    }
+}
+
 TEST(GlitchRoutes, TheCurveRunsFromTheSecondPointToTheThird) {
     const Vec3 p0{0, 0, 0}, p1{1, 0, 0}, p2{2, 0, 1}, p3{4, 0, 1};
     EXPECT_EQ(CalculateCatmullRomPoint(0, p0, p1, p2, p3), p1);

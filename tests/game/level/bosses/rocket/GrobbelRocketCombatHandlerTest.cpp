@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/physics/RigidBody.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
 #include "support/BossArena.h"
@@ -39,10 +41,85 @@ TEST(RocketBoss, ItsCrashBlowsOffTheMissilesItHasWhenThereAreFewerThanSix) {
     ASSERT_LT(parked, 6);
     EXPECT_EQ(CountMissiles(arena.GetWorld(), true), parked);
     EXPECT_EQ(CountMissiles(arena.GetWorld(), false), 0);
+    // Blown up and away from beneath the boss, not driven into the ground: each rises from where it was thrown.
+    std::map<const MissleBehaviour*, std::pair<float, float>> heights;
+    for (const MissleBehaviour* missle : arena.GetWorld().FindAll<MissleBehaviour>()) {
+        heights[missle] = {missle->Position().y, missle->Position().y};
+    }
+    arena.RunUntil(
+        [&] {
+            for (const MissleBehaviour* missle : arena.GetWorld().FindAll<MissleBehaviour>()) {
+                if (heights.contains(missle))
+                    heights[missle].second = std::max(heights[missle].second, missle->Position().y);
+            }
+            return false;
+        },
+        0.5f);
+    for (const auto& [missle, height] : heights) EXPECT_GT(height.second, height.first + 1);
 
-    arena.Run(2);
+    arena.Run(1.5f);
     EXPECT_EQ(CountMissiles(arena.GetWorld(), true), 0);
     EXPECT_TRUE(arena.Boss()->GetHealthHandler().IsDead());
+}
+
+// A countdown that runs out while the boss is still up in the air ends the fight there: no crash follows, and no
+// missile is blown off.
+TEST(RocketBoss, ACountdownThatRunsOutBeforeTheCrashCallsItOff) {
+    AddShippedTemplate("bosses/short_rocket", R"(
+extends: bosses/rocket
+components:
+  BossTimerHandler: {_timerTime: 5}
+)");
+    BossArena arena(AddArenaScene("ShortRocketArena", "bosses/short_rocket"));
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const float ground = arena.Boss()->Position().y;
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss()->GetHealthHandler().IsDead(); }, 8));
+    EXPECT_GT(arena.Boss()->Position().y, ground + 2) << "the clock ran out in the air";
+    int blownOff = 0;
+    arena.RunUntil(
+        [&] {
+            blownOff = std::max(blownOff, CountMissiles(arena.GetWorld(), true));
+            return false;
+        },
+        3);
+    EXPECT_EQ(blownOff, 0);
+    EXPECT_GT(arena.Boss()->Position().y, ground + 2);
+}
+
+/// A quick rocket boss whose crash reaches only a few metres, so a hero can be out of it.
+std::string NarrowCrashScene() {
+    AddShippedTemplate("bosses/narrow_crash_rocket", R"(
+extends: bosses/rocket
+components:
+  BossTimerHandler: {_timerTime: 8}
+  GrobbelRocketCombatHandler: {_rocketReloadTime: 2.5, _castRadius: 4}
+)");
+    return AddArenaScene("NarrowCrashArena", "bosses/narrow_crash_rocket");
+}
+
+// It marks the spot it takes off from and crashes there, wherever the hero has gone meanwhile; only what stands within
+// its reach of that spot is hurt.
+TEST(RocketBoss, ItsCrashLandsOnTheSpotItMarkedAndHurtsOnlyAHeroStillNearIt) {
+    for (const float stepAside : {1.0f, 10.0f}) {
+        SCOPED_TRACE(stepAside);
+        BossArena arena(NarrowCrashScene());
+        ASSERT_TRUE(arena.RunUntilFight());
+        const Vec3 spot = Flat(arena.Boss()->Position());
+        const float ground = arena.Boss()->Position().y;
+        ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss()->Position().y > ground + 2; }, 10));
+        Object& hero = arena.Hero().Self();
+        hero.SetPosition(spot + Vec3(0, hero.Position().y, 0) + kRight * stepAside);
+        const int health = arena.Hero().GetHealthHandler().GetHealth();
+
+        ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss()->GetHealthHandler().IsDead(); }, 15));
+        EXPECT_LT(Distance(Flat(arena.Boss()->Position()), spot), 0.5f);
+        if (stepAside > 4) {
+            EXPECT_EQ(arena.Hero().GetHealthHandler().GetHealth(), health);
+        } else {
+            EXPECT_LT(arena.Hero().GetHealthHandler().GetHealth(), health);
+        }
+    }
 }
 
 }  // namespace

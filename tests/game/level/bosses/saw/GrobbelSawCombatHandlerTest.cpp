@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/level/bosses/saw/GrobbelSawCombatHandler.h"
 #include "game/level/bosses/saw/GrobbelSawTipHandler.h"
 #include "support/BossArena.h"
@@ -27,6 +28,13 @@ TEST(SawBoss, ItsFirstRestLastsUntilItIsHitEvenByAHitThatDoesNoHarm) {
     health.ApplyDamage(10);
     EXPECT_EQ(health.GetHealth(), before);
     EXPECT_TRUE(saw->GetReceivedFirstDamage());
+    // The tip that told the player to strike it goes out with that first hit.
+    const Ref<GrobbelSawTipHandler> tip = arena.Find<GrobbelSawTipHandler>();
+    ASSERT_TRUE(tip);
+    const Animator& panel = *tip->Self().Find("Panel")->Get<Animator>();
+    EXPECT_FALSE(panel.GetBool("Out"));
+    arena.Step();
+    EXPECT_TRUE(panel.GetBool("Out"));
     // Then it rests its full four and a half seconds, and not much longer.
     arena.Run(4);
     EXPECT_TRUE(saw->GetOnCooldown());

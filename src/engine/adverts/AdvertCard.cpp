@@ -1,4 +1,4 @@
-#include "engine/platform/AdvertCard.h"
+#include "engine/adverts/AdvertCard.h"
 
 #include "engine/ui/Label.h"
 

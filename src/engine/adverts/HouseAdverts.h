@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "engine/platform/AdvertProvider.h"
+#include "engine/adverts/AdvertProvider.h"
 
 namespace flushpoint {
 

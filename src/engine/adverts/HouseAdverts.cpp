@@ -1,10 +1,10 @@
-#include "engine/platform/HouseAdverts.h"
+#include "engine/adverts/HouseAdverts.h"
 
 #include <utility>
 
+#include "engine/adverts/AdvertCard.h"
 #include "engine/content/Assembler.h"
 #include "engine/content/Content.h"
-#include "engine/platform/AdvertCard.h"
 
 namespace flushpoint {
 

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "playtest/HeadlessGame.h"
+
+namespace flushpoint {
+
+namespace {
+
+// The menu's row of level points marks the levels passed since the last boss, the one to play next, and those ahead.
+TEST(LevelSlider, MarksThePassedLevelsTheNextOneAndThoseAhead) {
+    for (int passed = 0; passed < 4; ++passed) {
+        SCOPED_TRACE(passed);
+        HeadlessGame game({.scene = "MainMenu", .prefs = {{"FirstBoot", 1}, {"PassedLevelsCount", passed}}});
+        game.Run(0.5f);
+        for (int point = 0; point < 4; ++point) {
+            const Ref<Object> mark = game.FindObject(Concat("Point", point + 1));
+            ASSERT_TRUE(mark);
+            const std::string expected = point < passed    ? "point_passed"
+                                         : point == passed ? "point_current"
+                                                           : "point_default";
+            EXPECT_EQ(mark->Get<Image>()->picture, expected) << "point " << point;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
