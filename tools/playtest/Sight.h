@@ -59,7 +59,7 @@ public:
         bool sawRests = false;
         /// How near the hero has to stand to hit, as a person judges it.
         float reach = 0;
-        /// The fastest that the hero has been seen to run, in metres a second.
+        /// How fast the hero runs, as the joystick's full throw moves it, judged with a person's error.
         float pace = 0;
     };
     std::optional<Arena> SeeArena(World& world);
@@ -131,10 +131,6 @@ private:
     Ref<Object> _hud;
     Vec3 _target{0};
     bool _targetKnown = false;
-    float _pace = 0;
-    Vec3 _paceFrom{0};
-    double _paceSince = -1;
-    float _reachJudged = 0;
 };
 
 }  // namespace flushpoint
