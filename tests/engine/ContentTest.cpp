@@ -28,6 +28,7 @@ public:
         type.Field("share", &Bounded::share).Between(0, 1);
         type.Field("count", &Bounded::count).AtLeast(1);
         type.Field("steps", &Bounded::steps).Items(1, 3).Above(0);
+        type.Field("spread", &Bounded::spread).Above(0);
         type.Field("animator", &Bounded::animator).Optional();
         type.Parameter("flag", &Bounded::flag, &Bounded::animator);
         type.AwaitsEvent("Done", "animator", &Bounded::animator);
@@ -41,6 +42,7 @@ public:
     /// Out of range, so that content must give it.
     int count = 0;
     std::vector<float> steps{1};
+    Vec2 spread{1};
     Ref<Animator> animator;
     std::string flag = "Open";
 };
@@ -104,6 +106,7 @@ TEST_F(EngineContent, AMistakeIsReportedWithItsFileLineAndObject) {
         {"{components: {Bounded: {count: 1, steps: []}}}", "steps: 0 items, but the count must be from 1 to 3"},
         {"{components: {Bounded: {count: 1, steps: [1, 2, 3, 4]}}}", "steps: 4 items"},
         {"{components: {Bounded: {count: 1, steps: [1, -2]}}}", "steps: -2 is out of range: it must be above 0"},
+        {"{components: {Bounded: {count: 1, spread: [1, 0]}}}", "spread: 0 is out of range: it must be above 0"},
         {"{components: {Bounded: {count: 1, animator: ., flag: Ajar}, Animator: {graph: door}}}",
          "no parameter \"Ajar\""},
         {"{components: {Bounded: {count: 1, animator: .}, Animator: {graph: stuck}}}",
@@ -286,6 +289,8 @@ TEST(EngineContentCheck, AnEmptySceneOrAnIconThatCannotBeDrawnAtOnceIsAnErrorWit
         {"sounds/thud.sox", "synth 0.2 sine 100 pad 100000\n"},
         {"sounds/thud.sox", "# a thud to come\n"},
         {"sounds/line.say", "voice -s 1\nsay Slowly\n"},
+        {"sounds/line.say", "say " + std::string(5000, 'a') + "\n"},
+        {"music/tune.abc", "%seconds 3\nX:1\nK:C\n" + std::string(100'000, 'C') + "\n"},
         {"music/tune.abc", "%seconds -3\nX:1\nK:C\nC4 |\n"},
         {"scenes/Long.yaml", "children: {}\n# " + std::string(2 << 20, 'x') + "\n"},
     };

@@ -67,9 +67,11 @@ private:
     FieldInfo& Limit(Range range);
 };
 
-/// Whether a field can have a range: a number, or a list or an optional of numbers.
+/// Whether a field can have a range: a number, a pair of them, or a list or an optional of numbers.
 template <class Value>
 constexpr bool kNumeric = std::is_arithmetic_v<Value>;
+template <>
+constexpr bool kNumeric<Vec2> = true;
 template <class Value>
 constexpr bool kNumeric<std::vector<Value>> = kNumeric<Value>;
 template <class Value>
@@ -79,6 +81,9 @@ template <class Value>
 void CollectNumbers(const Value& value, std::vector<double>& numbers) {
     if constexpr (std::is_arithmetic_v<Value>) {
         numbers.push_back(static_cast<double>(value));
+    } else if constexpr (std::is_same_v<Value, Vec2>) {
+        numbers.push_back(value.x);
+        numbers.push_back(value.y);
     } else if constexpr (requires { value.has_value(); }) {
         if (value) CollectNumbers(*value, numbers);
     } else {

@@ -325,6 +325,15 @@ TEST_F(CarLevel, TheWheelsRideOverABumpAndTheBodyRocksWhenHit) {
     EXPECT_TRUE(IsSameRotation(At("Sway").LocalRotation(), kNoRotation));
 }
 
+// The body lies along the car as it drives, tipped only as far as the wheels under it are.
+TEST_F(CarLevel, TheBodyLiesAlongTheCarAsItDrives) {
+    float worst = 0;
+    afterFrame = [&](double) { worst = std::max(worst, Angle(At("Chassis").Forward(), Car().Self().Forward())); };
+    Run(6);
+    afterFrame = {};
+    EXPECT_LT(worst, 15);
+}
+
 TEST_F(CarLevel, AStoppedCarsTyresStandStill) {
     Run(2);
     Car().Self().Get<NavMeshAgent>()->SetStopped(true);
