@@ -15,7 +15,7 @@ namespace flushpoint {
 class Screen : public Tracked {
 public:
     Screen();
-    ~Screen();
+    ~Screen() override;
 
     /// Gives the number of triangles in view.
     int Draw(World& world);
