@@ -73,6 +73,8 @@ TEST(ShippedContentCheck, EveryBrokenCopyIsRefusedWithItsPlace) {
          "templates/heroes/camera_woman", "CameraWoman/Drone: _damageDivider",
          "0 is out of range: it must be at least 1"},
         {"game.yaml", "  - Box", "  - Crate", "game", "tags", "the code needs the tag \"Box\""},
+        {"sounds/voice/voice_city.say", "", "", "templates/services/voice", "MainMenu/Services/Voice: VoiceActPlayer",
+         "no sound \"voice_city\""},
     };
     for (const Breakage& breakage : breakages) {
         SCOPED_TRACE(breakage.complaint);
