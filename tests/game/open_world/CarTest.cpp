@@ -399,6 +399,28 @@ TEST_F(CarLevel, TheSawCutsOnceAPeriod) {
     for (const int cut : cuts) EXPECT_EQ(cut, damage);
 }
 
+// Only living monsters by the road draw the dispatcher's warning: a pack already dead as the car passes draws none.
+TEST_F(CarLevel, TheDispatcherSaysNothingOfDeadMonsters) {
+    for (const bool dead : {false, true}) {
+        SCOPED_TRACE(dead);
+        // Another car level takes the checkpoint that an earlier wreck left, so that this one starts at the start.
+        Load("Car2");
+        Load("Car1");
+        // Long enough for the opening line and the pause after it.
+        Run(9);
+        ASSERT_FALSE(Find<SubtitleVisual>());
+        if (dead) {
+            for (HealthHandler* monster : At("Pack1").GetAllInChildren<HealthHandler>()) monster->Kill();
+        }
+        At("Pack1").SetPosition(Car().Position() + Vec3(0, 0, 6));
+        bool said = false;
+        afterFrame = [&](double) { said = said || Find<SubtitleVisual>(); };
+        Run(5);
+        afterFrame = {};
+        EXPECT_EQ(said, !dead);
+    }
+}
+
 // Once the car is wrecked the level is over: the dispatcher says nothing more of the monsters round the wreck, nor a
 // roadside box of a wreck thrown into it.
 TEST_F(CarLevel, NothingMoreIsSaidOverTheWreck) {
