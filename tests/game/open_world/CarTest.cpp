@@ -274,11 +274,17 @@ namespace {
 TEST_F(CarLevel, TheWheelsRideOverABumpAndTheBodyRocksWhenHit) {
     // The first bump lies some thirty metres up the road.
     float highest = 0;
-    afterFrame = [&](double) { highest = std::max(highest, At("WheelFrontLeft").Position().y); };
+    // Each wheel finds the ground under it for itself: on the bump the front wheels stand above the rear ones.
+    float frontAbove = 0;
+    afterFrame = [&](double) {
+        highest = std::max(highest, At("WheelFrontLeft").Position().y);
+        frontAbove = std::max(frontAbove, At("WheelFrontLeft").Position().y - At("WheelRearLeft").Position().y);
+    };
     Run(7);
     afterFrame = {};
     EXPECT_GT(highest, 0.55f + 0.15f) << "the wheel climbs the bump";
     EXPECT_LT(highest, 0.55f + 0.4f);
+    EXPECT_GT(frontAbove, 0.1f);
 
     float roll = 0;
     afterFrame = [&](double) { roll = std::max(roll, std::abs(EulerAngles(At("Sway").LocalRotation()).z)); };
