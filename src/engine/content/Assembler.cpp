@@ -1,6 +1,5 @@
 #include "engine/content/Assembler.h"
 
-#include "engine/content/Content.h"
 #include "engine/content/Type.h"
 
 namespace flushpoint {
@@ -17,7 +16,6 @@ void Assembler::Rehearse(World& world, const Blueprint& blueprint) {
     if (std::exchange(blueprint.rehearsed, true)) return;
     try {
         Assemble(world, blueprint);
-        world.GetContent().NoteTemplateRehearsed(blueprint);
     } catch (...) {
         blueprint.rehearsed = false;
         throw;

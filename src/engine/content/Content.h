@@ -62,10 +62,9 @@ public:
     void NoteSoundNamed(const std::string& name) const {
         if (_soundsNamedOnce.insert(name).second) _soundsNamed.push_back(name);
     }
-    /// The templates that were assembled on trial so far, in that order: with the scene that named them loaded, the
-    /// renderer builds what they will need before any is copied in play.
-    const std::vector<const Blueprint*>& TemplatesRehearsed() const { return _templatesRehearsed; }
-    void NoteTemplateRehearsed(const Blueprint& blueprint) const { _templatesRehearsed.push_back(&blueprint); }
+    /// Every scene and template compiled so far, by file. Those `rehearsed` can be copied by a loaded scene, so that
+    /// the renderer builds what they will need before any is copied in play.
+    const std::map<std::string, Blueprint>& Blueprints() const { return _blueprints; }
     std::string SoundFile(const std::string& name) const;
     std::string PictureFile(const std::string& name) const;
     std::vector<std::string> PictureNames() const;
@@ -99,7 +98,6 @@ private:
     std::set<std::string> _sounds;
     mutable std::set<std::string> _soundsNamedOnce;
     mutable std::vector<std::string> _soundsNamed;
-    mutable std::vector<const Blueprint*> _templatesRehearsed;
     std::map<std::string, Vec2> _pictures;
     std::vector<std::string> _layers;
     std::vector<std::string> _tags;

@@ -66,9 +66,10 @@ ShapePass::ShapePass() {
 
 void ShapePass::BuildMeshes(World& world) {
     for (const MeshRenderer* renderer : world.FindAll<MeshRenderer>(true)) MeshOf(*renderer);
-    const std::vector<const Blueprint*>& templates = world.GetContent().TemplatesRehearsed();
-    for (; _templatesBuilt < templates.size(); ++_templatesBuilt) {
-        const std::unique_ptr<Object> copy = Assembler::Assemble(world, *templates[_templatesBuilt]);
+    // What the scene's fields name was assembled on trial as it loaded; nothing else can be copied in play.
+    for (const auto& [file, blueprint] : world.GetContent().Blueprints()) {
+        if (!blueprint.rehearsed || !_templatesBuilt.insert(&blueprint).second) continue;
+        const std::unique_ptr<Object> copy = Assembler::Assemble(world, blueprint);
         for (const MeshRenderer* renderer : copy->GetAllInChildren<MeshRenderer>()) MeshOf(*renderer);
     }
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "engine/render/Gl.h"
@@ -83,8 +84,8 @@ private:
     GpuMesh _rehearsalMesh;
     Chunk _rehearsalChunk;
     bool _rehearsing = false;
-    /// How many of the templates that the content has rehearsed have their meshes built.
-    std::size_t _templatesBuilt = 0;
+    /// The templates whose meshes are built.
+    std::set<const Blueprint*> _templatesBuilt;
     std::uint64_t _mergedRevision = 0;
     std::vector<Item> _opaque;
     std::vector<Item> _transparent;
