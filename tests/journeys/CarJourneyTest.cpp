@@ -180,6 +180,24 @@ TEST_P(CarLevelLeftIdle, IsLostAlsoFromTheCheckpoint) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarLevelLeftIdle, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
 
+/// A car started over at the checkpoint meets what is left of the level ahead of it, on the screen: a slow person
+/// who has just wrecked the car wins from there. A checkpoint past a boss's attack boxes would send the car back
+/// through them after the blockpost, with the boss behind the camera.
+class CarLevelFromTheCheckpoint : public testing::TestWithParam<const char*> {};
+
+TEST_P(CarLevelFromTheCheckpoint, IsWonByASlowPerson) {
+    HeadlessGame game(Returning(GetParam(), ProfileFor(GetParam())));
+    ASSERT_EQ(game.Play(Bot::Idle, 300), Outcome::Lost);
+    ASSERT_TRUE(game.RunUntil([&] { return game.GetHands().CanReach("DeathScreen/Go"); }, 5));
+    game.Run(1);
+    ASSERT_TRUE(game.Tap("DeathScreen/Go"));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Find<DeathCanvasHandler>(); }, 5));
+    game.SetReaction({.quickest = 0.5, .slowest = 0.65});
+    EXPECT_EQ(game.Play(Bot::Person, 300), Outcome::Won) << GetParam() << " from the checkpoint";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CarLevelFromTheCheckpoint, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
+
 /// Each car level from the save of a player who has just reached it, played to the end at a low, a middling and a
 /// high frame rate: the beam, the saw and the aim go by game time, so every rate wins and leaves the same save.
 class CarLevelAtFrameRates : public testing::TestWithParam<const char*> {};
