@@ -1,10 +1,15 @@
 #include <fstream>
 #include <regex>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/StepProbe.h"
 #include "engine/animation/Animator.h"
 #include "engine/effects/Renderer.h"
 #include "playtest/ContentCheck.h"
+#include "support/Child.h"
 #include "support/ScratchFolder.h"
 
 namespace flushpoint {
@@ -23,6 +28,7 @@ public:
         type.Field("share", &Bounded::share).Between(0, 1);
         type.Field("count", &Bounded::count).AtLeast(1);
         type.Field("steps", &Bounded::steps).Items(1, 3).Above(0);
+        type.Field("spread", &Bounded::spread).Above(0);
         type.Field("animator", &Bounded::animator).Optional();
         type.Parameter("flag", &Bounded::flag, &Bounded::animator);
         type.AwaitsEvent("Done", "animator", &Bounded::animator);
@@ -36,6 +42,7 @@ public:
     /// Out of range, so that content must give it.
     int count = 0;
     std::vector<float> steps{1};
+    Vec2 spread{1};
     Ref<Animator> animator;
     std::string flag = "Open";
 };
@@ -99,6 +106,7 @@ TEST_F(EngineContent, AMistakeIsReportedWithItsFileLineAndObject) {
         {"{components: {Bounded: {count: 1, steps: []}}}", "steps: 0 items, but the count must be from 1 to 3"},
         {"{components: {Bounded: {count: 1, steps: [1, 2, 3, 4]}}}", "steps: 4 items"},
         {"{components: {Bounded: {count: 1, steps: [1, -2]}}}", "steps: -2 is out of range: it must be above 0"},
+        {"{components: {Bounded: {count: 1, spread: [1, 0]}}}", "spread: 0 is out of range: it must be above 0"},
         {"{components: {Bounded: {count: 1, animator: ., flag: Ajar}, Animator: {graph: door}}}",
          "no parameter \"Ajar\""},
         {"{components: {Bounded: {count: 1, animator: .}, Animator: {graph: stuck}}}",
@@ -224,18 +232,25 @@ TEST_F(EngineContent, ScatterFollowsItsSeedAndKeepsItsClearing) {
     EXPECT_NE(scatter(2), places);
 }
 
+/// The engine's own content, with a scene that can be seen and left, which the check asks of every scene.
+void CopyCheckableContent(const ScratchFolder& folder) {
+    std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(), std::filesystem::copy_options::recursive);
+    folder.Write("scenes/Empty.yaml",
+                 "children: {Eye: {components: {Camera: {}}}, Leave: {components: {Button: {keys: [Escape]}}}}");
+}
+
 TEST(EngineContentCheck, ReportsEveryBrokenFileAndWhatNothingUses) {
     const ScratchFolder folder;
     EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr("no game.yaml")));
 
-    std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(), std::filesystem::copy_options::recursive);
+    CopyCheckableContent(folder);
     folder.Write("scenes/Broken.yaml", "children: {A: {layer: Sky}}");
     folder.Write("templates/broken.yaml", "components: {Slider: }");
     folder.Write("animators/broken.yaml", "states: {}");
     const ContentReport report = CheckContent(folder.Path());
     EXPECT_THAT(report.errors, ElementsAre(HasSubstr("animators/broken.yaml:1"), HasSubstr("scenes/Broken.yaml:1"),
                                            HasSubstr("templates/broken.yaml:1")));
-    EXPECT_TRUE(report.unusedComponents.contains("Camera"));
+    EXPECT_TRUE(report.unusedComponents.contains("Joystick"));
     EXPECT_FALSE(report.unusedComponents.contains("Slider"));
 
     folder.Write("locale/more.yaml", "farewell: {en: Bye}");
@@ -255,20 +270,64 @@ TEST(EngineContentCheck, AnEmptySceneOrAnIconThatCannotBeDrawnAtOnceIsAnErrorWit
     const std::pair<const char*, std::string> broken[] = {
         {"scenes/Blank.yaml", ""},
         {"scenes/Blank.yaml", "# to be laid out\n"},
+        {"scenes/Blank.yaml", "{}"},
+        {"scenes/Blank.yaml", "position: [0, 0, 5]"},
+        {"scenes/Blank.yaml", "children: {Eye: {components: {Camera: {}}}}"},
         {"icons/note.svg", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
         {"icons/note.svg", "<html><body>a note</body></html>"},
         {"icons/note.svg", R"(<svg width="64" height="64"><path d="M0 0H9"/>)"},
         {"icons/note.svg", R"(<svg viewBox="0 0 64 64"></svg>)"},
         {"icons/note.svg", R"(<svg width="0" height="64"></svg>)"},
         {"icons/note.svg", huge},
+        // Each dash is too short to see, and there are a hundred million of them.
+        {"icons/note.svg",
+         R"(<svg width="64" height="64" viewBox="0 0 64 64"><circle cx="32" cy="32" r="30" fill="none" )"
+         R"(stroke="#000" stroke-width="2" stroke-dasharray="0.000002 0.000002"/></svg>)"},
+        {"sounds/thud.sox", "synth -1 sine 100\n"},
+        {"sounds/thud.sox", "synth 2:00 sine 100\n"},
+        {"sounds/thud.sox", "synth 0.2 sine 100 repeat 100000\n"},
+        {"sounds/thud.sox", "synth 0.2 sine 100 pad 100000\n"},
+        {"sounds/thud.sox", "# a thud to come\n"},
+        {"sounds/line.say", "voice -s 1\nsay Slowly\n"},
+        {"sounds/line.say", "say " + std::string(5000, 'a') + "\n"},
+        {"music/tune.abc", "%seconds 3\nX:1\nK:C\n" + std::string(100'000, 'C') + "\n"},
+        {"music/tune.abc", "%seconds -3\nX:1\nK:C\nC4 |\n"},
+        {"scenes/Long.yaml", "children: {}\n# " + std::string(2 << 20, 'x') + "\n"},
     };
     for (const auto& [file, bytes] : broken) {
         const ScratchFolder folder;
-        std::filesystem::copy(ProjectFolder() + "/tests/content", folder.Path(),
-                              std::filesystem::copy_options::recursive);
+        CopyCheckableContent(folder);
         folder.Write(file, bytes);
         EXPECT_THAT(CheckContent(folder.Path()).errors, ElementsAre(HasSubstr(Concat(file, ":1: "))))
             << bytes.substr(0, 60);
+    }
+}
+
+TEST(EngineContentCheck, WhatIsNotARegularFileIsRefusedUnread) {
+    for (const char* file : {"scenes/Pipe.yaml", "locale/pipe.yaml", "palette.yaml", "icons/pipe.svg"}) {
+        SCOPED_TRACE(file);
+        const ScratchFolder folder;
+        CopyCheckableContent(folder);
+        std::filesystem::create_directories(std::filesystem::path(folder.Path(file)).parent_path());
+        std::filesystem::remove(folder.Path(file));
+        ASSERT_EQ(mkfifo(folder.Path(file).c_str(), 0644), 0);
+        // In a child, so that a hang shows as a failure and not as a test that never ends.
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const ContentReport report = CheckContent(folder.Path());
+            const std::string said = report.errors.empty() ? "" : *report.errors.begin();
+            _exit(write(ends[1], said.data(), said.size()) < 0);
+        }
+        close(ends[1]);
+        const int status = WaitForChild(child);
+        EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+        char said[512] = {};
+        EXPECT_GT(read(ends[0], said, sizeof said - 1), 0);
+        close(ends[0]);
+        EXPECT_THAT(said, HasSubstr(Concat(file, ":1: this is not a regular file")));
     }
 }
 

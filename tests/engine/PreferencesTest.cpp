@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "support/Child.h"
 #include "support/ScratchFolder.h"
 
 namespace flushpoint {
@@ -190,7 +191,13 @@ TEST_F(EnginePreferences, APlaceThatCannotHoldASaveDoesNotStopTheGame) {
 }
 
 TEST_F(EnginePreferences, AFifoAtTheSaveOrBesideItNeitherHangsTheGameNorPassesForASave) {
-    for (const char* fifo : {"save.db", "save.db.lock"}) {
+    // SQLite keeps its journals and shared memory beside the save, and would wait on a FIFO there as on the save.
+    const std::pair<const char*, bool> fifos[] = {{"save.db", true},
+                                                  {"save.db.lock", false},
+                                                  {"save.db-journal", true},
+                                                  {"save.db-wal", true},
+                                                  {"save.db-shm", true}};
+    for (const auto& [fifo, refused] : fifos) {
         SCOPED_TRACE(fifo);
         const ScratchFolder place;
         ASSERT_EQ(mkfifo(place.Path(fifo).c_str(), 0644), 0);
@@ -201,15 +208,9 @@ TEST_F(EnginePreferences, AFifoAtTheSaveOrBesideItNeitherHangsTheGameNorPassesFo
             Preferences save(place.Path("save.db"));
             save.Set("Chips", 4);
             save.Flush();
-            _exit(save.IsLosingProgress() == (std::string(fifo) == "save.db") ? 0 : 1);
+            _exit(save.IsLosingProgress() == refused ? 0 : 1);
         }
-        int status = -1;
-        for (int wait = 0; wait < 300 && waitpid(child, &status, WNOHANG) == 0; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (status == -1) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-        }
+        const int status = WaitForChild(child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
 }
@@ -283,6 +284,82 @@ TEST_F(EnginePreferences, ASecondCopyIsRefusedThroughALinkToTheSave) {
             EXPECT_EQ(second.GetInt("Chips"), 2);
             EXPECT_THROW(Preferences{file}, Preferences::InUse);
         }
+    }
+}
+
+TEST_F(EnginePreferences, ASaveDeletedOrReplacedUnderARunningCopyKeepsOthersOffAndIsSaidToBeLost) {
+    const std::pair<const char*, void (*)(const ScratchFolder&)> changes[] = {
+        {"deleted",
+         [](const ScratchFolder& place) {
+             fs::remove(place.Path("save.db"));
+             fs::remove(place.Path("save.db-wal"));
+         }},
+        {"replaced",
+         [](const ScratchFolder& place) {
+             Preferences(place.Path("other.db")).Set("Chips", 9);
+             fs::rename(place.Path("other.db"), place.Path("save.db"));
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const ScratchFolder place;
+        const std::string path = place.Path("save.db");
+        Preferences first(path);
+        first.Set("Chips", 1);
+        first.Commit();
+        EXPECT_FALSE(first.HasLostItsFile());
+        make(place);
+        EXPECT_THROW(Preferences{path}, Preferences::InUse);
+        first.Commit();
+        EXPECT_TRUE(first.HasLostItsFile());
+        EXPECT_TRUE(first.IsLosingProgress());
+        // Nothing more goes into the file that was there before.
+        first.Set("Chips", 2);
+        first.Flush();
+        EXPECT_THROW(Preferences{path}, Preferences::InUse);
+    }
+}
+
+TEST_F(EnginePreferences, APeekCopiesNothingSoAHugeSaveOrAFullDiskNeitherSlowsNorStalesIt) {
+    Preferences first(file);
+    first.Set("Language", "Spanish");
+    first.Flush();
+    first.Set("Language", "Russian");
+    first.Commit();
+    // Sparse: it takes no room, but a copy of it would write every byte.
+    fs::resize_file(file, std::uintmax_t{4} << 30);
+    const FullDisk full;
+    EXPECT_EQ(Preferences::Peek(file, "Language"), "Russian");
+}
+
+TEST_F(EnginePreferences, ASaveThatFailsItsIntegrityCheckIsSetAsideAndWhatCanBeReadIsKept) {
+    // The key is kept twice, in the row and in the index that finds it; one damaged byte in either renames it there.
+    for (const bool inTheRow : {true, false}) {
+        SCOPED_TRACE(inTheRow ? "row" : "index");
+        const ScratchFolder place;
+        const std::string path = place.Path("save.db");
+        {
+            Preferences save(path);
+            save.Set("PlayerWallet", 750);
+            save.Set("SoundOn", 1);
+        }
+        std::string bytes = place.Read("save.db");
+        const std::size_t row = bytes.find("PlayerWallet");
+        const std::size_t index = bytes.find("PlayerWallet", row + 1);
+        ASSERT_NE(index, std::string::npos);
+        // The table was made first, so its page comes before the index's.
+        bytes[(inTheRow ? row : index) + 11] = 'X';
+        place.Write("save.db", bytes);
+        {
+            Preferences save(path);
+            EXPECT_EQ(save.MovedAsideTo(), place.Path("save.db.corrupt"));
+            EXPECT_EQ(save.GetInt("PlayerWallet"), 750);
+            EXPECT_EQ(save.GetInt("SoundOn"), 1);
+        }
+        EXPECT_TRUE(place.Read("save.db.corrupt") == bytes);
+        const Preferences again(path);
+        EXPECT_EQ(again.MovedAsideTo(), "");
+        EXPECT_EQ(again.GetInt("PlayerWallet"), 750);
     }
 }
 

@@ -73,6 +73,18 @@ TEST(ShippedContentCheck, EveryBrokenCopyIsRefusedWithItsPlace) {
          "templates/heroes/camera_woman", "CameraWoman/Drone: _damageDivider",
          "0 is out of range: it must be at least 1"},
         {"game.yaml", "  - Box", "  - Crate", "game", "tags", "the code needs the tag \"Box\""},
+        {"templates/enemies/bomber.yaml", "_attackDelay: 2.4", "_attackDelay: 0", "templates/enemies/bomber",
+         "Bomber: _attackDelay", "0 is out of range: it must be above 0"},
+        {"templates/enemies/summoner.yaml", "_timeBetweenSpawn: 3", "_timeBetweenSpawn: 0",
+         "templates/enemies/summoner", "Level[0-9]/Summoning/Summoner: _timeBetweenSpawn",
+         "0 is out of range: it must be above 0"},
+        {"scenes/levels/Level4.yaml", "least: 2, below: 3", "least: 5, below: 3", "scenes/levels/Level4",
+         "Level4/Waves/Wave1: _minAmount", "_minAmount 5 is above _maxAmount 3"},
+        // Each group within its cap, and together a hundred thousand.
+        {"scenes/levels/Level5.yaml", "  Briefing:",
+         "  Horde:\n    repeat: {count: 1000}\n    components: {EnemySpawner: {_spawnPoints: [Wave]}}\n"
+         "    children: {Wave: {extends: level/wave, vars: {enemy: enemies/runt, amount: 100}}}\n  Briefing:",
+         "scenes/levels/Level5", "Level5/Horde[0-9]*/Wave: _amount", "the whole scene would start 500, above the most"},
         {"sounds/voice/voice_city.say", "", "", "templates/services/voice", "MainMenu/Services/Voice: VoiceActPlayer",
          "no sound \"voice_city\""},
     };

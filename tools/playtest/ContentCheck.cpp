@@ -4,6 +4,9 @@
 
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/content/Assembler.h"
+#include "engine/effects/Camera.h"
+#include "engine/render/InterfacePass.h"
+#include "engine/ui/Control.h"
 #include "playtest/Stage.h"
 
 namespace flushpoint {
@@ -27,6 +30,27 @@ std::vector<std::string> AnimatorNames(const fs::path& folder) {
     return names;
 }
 
+/// What any scene needs to be played and left: a camera that shows it, and a control, a button or a surface to touch,
+/// by which to play it or leave it. A scene without them opens on a black window that nothing leaves.
+void CheckPlayable(const Blueprint& scene, const std::string& file) {
+    bool seen = false;
+    bool worked = false;
+    const auto look = [&](const auto& self, const Blueprint& object) -> void {
+        for (const Blueprint::Part& part : object.components) {
+            const std::unique_ptr<Component> made = part.type->create ? part.type->create() : nullptr;
+            seen = seen || dynamic_cast<const Camera*>(made.get());
+            worked = worked || dynamic_cast<const Control*>(made.get());
+        }
+        for (const Blueprint& child : object.children) self(self, child);
+    };
+    look(look, scene);
+    if (!seen) throw ContentError(Concat(file, ":1: the scene has no Camera, so nothing of it would be seen"));
+    if (!worked) throw ContentError(Concat(file, ":1: the scene has no control by which to play it or leave it"));
+}
+
+/// Far longer than any of the game's icons takes to draw, even in a build that checks every step.
+constexpr double kLongestDrawing = 3;
+
 }  // namespace
 
 ContentReport CheckContent(const std::string& folder) {
@@ -49,11 +73,22 @@ ContentReport CheckContent(const std::string& folder) {
         StrikeOffUsed(blueprint, report.unusedComponents);
         Assembler::Rehearse(stage.GetWorld(), blueprint);
     };
-    for (const std::string& name : content->SceneNames()) check([&] { rehearse(content->Scene(name)); });
+    for (const std::string& name : content->SceneNames()) {
+        check([&] {
+            rehearse(content->Scene(name));
+            CheckPlayable(content->Scene(name), content->SceneFile(name));
+        });
+    }
     // A template that others extend may link outward, so it is checked where it stands and not by itself.
     for (const std::string& name : content->TemplateNames()) check([&] { content->MergeTemplate(name); });
     for (const std::string& name : content->TemplateNames()) {
         if (content->IsTemplateWhole(name)) check([&] { rehearse(content->Template(name)); });
+    }
+    for (const std::string& name : content->PictureNames()) {
+        check([&] {
+            const std::string why = DrawPictureOnTrial(content->PictureFile(name), kLongestDrawing);
+            if (!why.empty()) throw ContentError(Concat("icons/", name, ".svg:1: ", why));
+        });
     }
     for (const std::string& name : AnimatorNames(folder + "/animators")) {
         const Node mention = Node::Parse(name, Concat("animators/", name, ".yaml"));

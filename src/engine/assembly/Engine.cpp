@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Floating.h"
 #include "engine/ui/Interface.h"
 
 namespace flushpoint {
@@ -50,6 +51,8 @@ void Engine::MoveAgents(float delta) { _navigation->Advance(delta); }
 void Engine::ChangeScene() { _audio->StopSceneSounds(); }
 
 void Engine::EndFrame(float realSeconds) {
+    // Once everything has moved, the camera with it.
+    PlaceFloating(*this);
     _audio->Advance(realSeconds);
     GetPreferences().Commit();
 }

@@ -54,6 +54,9 @@ Mix_Chunk* Speakers::Load(const std::string& clip) {
 
 void Speakers::Follow(const Audio& audio) {
     if (!_open) return;
+    for (const std::vector<std::string>& named = _content.SoundsNamed(); _prepared < named.size(); ++_prepared) {
+        Load(named[_prepared]);
+    }
     const auto setVolume = [&audio](int channel, const AudioHandle& sound) {
         Mix_Volume(channel, Truncate(Clamp01(sound.Volume * kHeadroom) * audio.Gain() * MIX_MAX_VOLUME));
     };

@@ -1,5 +1,6 @@
 #include "engine/content/Assembler.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/Type.h"
 
 namespace flushpoint {
@@ -16,6 +17,7 @@ void Assembler::Rehearse(World& world, const Blueprint& blueprint) {
     if (std::exchange(blueprint.rehearsed, true)) return;
     try {
         Assemble(world, blueprint);
+        world.GetContent().NoteTemplateRehearsed(blueprint);
     } catch (...) {
         blueprint.rehearsed = false;
         throw;
@@ -49,8 +51,19 @@ void Assembler::Bind(const Content& content) {
             }
         }
     };
-    forEachComponent(
-        [](Component* component, const TypeInfo& type, const Source& fields) { type.ReadFields(component, fields); });
+    double started = 0;
+    forEachComponent([&started](Component* component, const TypeInfo& type, const Source& fields) {
+        type.ReadFields(component, fields);
+        for (const FieldInfo& field : type.fields) {
+            if (!field.startsAtMost) continue;
+            for (const double count : field.numbers(component)) started += count;
+            if (started > *field.startsAtMost) {
+                fields.FieldOrSelf(field.name)
+                    .Fail(Concat("with this the whole scene would start ", static_cast<long long>(started),
+                                 ", above the most, ", static_cast<long long>(*field.startsAtMost)));
+            }
+        }
+    });
     forEachComponent([](Component* component, const TypeInfo& type, const Source& fields) {
         for (const auto& check : type.checks) check(component, fields);
         try {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/content/Inheritance.h"
+#include "engine/content/SoundRecipe.h"
 #include "engine/core/Log.h"
 
 namespace flushpoint {
@@ -16,10 +17,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMostLayers = 32;
+/// Many times the largest file of the game. One beyond it is a slip, such as a list pasted a thousand times over, and
+/// reading it would hold the start for a minute and fill the memory.
+constexpr std::uintmax_t kLargestFile = 1024 * 1024;
 /// The menu draws its icons as it opens, so one larger than this would hold it up. Ours are under 2 KiB.
 constexpr std::uintmax_t kLargestPicture = 64 * 1024;
 /// The most that an icon may state as its width or height, which an image may take as its size on the screen.
 constexpr float kWidestPicture = 4096;
+
+/// Refuses what is not a regular file, such as a FIFO, whose reading would wait for ever, or is larger than content
+/// ever needs, before anything reads it.
+void CheckReadable(const fs::path& path, const std::string& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::is_regular_file(status)) throw ContentError(Concat(file, ":1: this is not a regular file"));
+    if (fs::file_size(path, error) > kLargestFile) {
+        throw ContentError(Concat(file, ":1: the file is larger than ", kLargestFile / 1024 / 1024,
+                                  " MiB, more than content ever needs"));
+    }
+}
 
 /// Checks that an icon is an SVG the interface can draw at once, and gives the size that it states.
 Vec2 ReadPictureSize(const fs::path& path, const std::string& file) {
@@ -81,12 +97,15 @@ Content::Content(const std::string& folder) : _folder(folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder)) {
         const fs::path& path = entry.path();
         const std::string name = path.lexically_relative(_folder).replace_extension();
+        if (entry.is_directory()) continue;
+        CheckReadable(path, path.lexically_relative(_folder));
         if (path.extension() == ".yaml") {
             AddName(name);
         } else if (path.extension() == ".svg" && name.starts_with("icons/")) {
             _pictures[name.substr(name.find('/') + 1)] = ReadPictureSize(path, name + ".svg");
         } else if (path.extension() == ".sox" || path.extension() == ".say" || path.extension() == ".abc") {
             if (!_sounds.insert(path.stem()).second) throw ContentError(name + ": another sound has this name");
+            CheckSoundRecipe(path, path.lexically_relative(_folder));
         }
     }
     for (const auto& [name, text] : _files) {
@@ -150,6 +169,7 @@ Node Content::ParseFile(const std::string& name) const {
     if (const auto known = _files.find(name); known != _files.end() && known->second) {
         return Node::Parse(*known->second, file);
     }
+    CheckReadable(_folder + "/" + file, file);
     std::ifstream stream(_folder + "/" + file);
     if (!stream) throw ContentError(file + ": cannot be read");
     std::ostringstream text;
@@ -222,6 +242,12 @@ std::string Content::SoundFile(const std::string& name) const {
 }
 
 std::string Content::PictureFile(const std::string& name) const { return Concat(_folder, "/icons/", name, ".svg"); }
+
+std::vector<std::string> Content::PictureNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, size] : _pictures) names.push_back(name);
+    return names;
+}
 
 std::optional<Vec2> Content::PictureSize(const std::string& name) const {
     const auto found = _pictures.find(name);

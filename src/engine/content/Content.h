@@ -30,6 +30,8 @@ public:
     const std::vector<std::string>& SceneNames() const { return _sceneNames; }
     bool HasScene(const std::string& name) const { return _sceneFiles.contains(name); }
     const Blueprint& Scene(const std::string& name) { return Compiled(_sceneFiles.at(name)); }
+    /// The file that a scene is written in, as "scenes/levels/Level1.yaml".
+    std::string SceneFile(const std::string& name) const { return _sceneFiles.at(name) + ".yaml"; }
 
     std::vector<std::string> TemplateNames() const;
     bool HasTemplate(const std::string& name) const { return _files.contains("templates/" + name); }
@@ -54,8 +56,19 @@ public:
 
     bool Has(AssetKind kind, const std::string& name) const;
     const std::set<std::string>& SoundNames() const { return _sounds; }
+    /// The sounds that what was loaded so far may play, in the order they were first named: a loaded scene has named
+    /// every sound of its own and of the templates it can copy, so that a player can make them ready in advance.
+    const std::vector<std::string>& SoundsNamed() const { return _soundsNamed; }
+    void NoteSoundNamed(const std::string& name) const {
+        if (_soundsNamedOnce.insert(name).second) _soundsNamed.push_back(name);
+    }
+    /// The templates that were assembled on trial so far, in that order: with the scene that named them loaded, the
+    /// renderer builds what they will need before any is copied in play.
+    const std::vector<const Blueprint*>& TemplatesRehearsed() const { return _templatesRehearsed; }
+    void NoteTemplateRehearsed(const Blueprint& blueprint) const { _templatesRehearsed.push_back(&blueprint); }
     std::string SoundFile(const std::string& name) const;
     std::string PictureFile(const std::string& name) const;
+    std::vector<std::string> PictureNames() const;
     /// The width and height that the icon states; none for an unknown one.
     std::optional<Vec2> PictureSize(const std::string& name) const;
     std::optional<Color> FindColor(const std::string& name) const;
@@ -84,6 +97,9 @@ private:
     std::vector<std::string> _sceneNames;
     std::string _firstScene;
     std::set<std::string> _sounds;
+    mutable std::set<std::string> _soundsNamedOnce;
+    mutable std::vector<std::string> _soundsNamed;
+    mutable std::vector<const Blueprint*> _templatesRehearsed;
     std::map<std::string, Vec2> _pictures;
     std::vector<std::string> _layers;
     std::vector<std::string> _tags;

@@ -197,7 +197,10 @@ std::vector<TagName> CodeTags() {
 
 void CheckAsset(const Source& source, AssetKind kind, const std::string& name) {
     constexpr std::array kWords{"sound", "picture", "text", "scene", "tag"};
-    if (source.GetContent().Has(kind, name)) return;
+    if (source.GetContent().Has(kind, name)) {
+        if (kind == AssetKind::Sound) source.GetContent().NoteSoundNamed(name);
+        return;
+    }
     source.Fail(Concat("there is no ", kWords[static_cast<std::size_t>(kind)], " \"", name, "\""));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/content/Type.h"
 
+#include <cctype>
 #include <cstdio>
 #include <stdexcept>
 #include <typeindex>
@@ -20,6 +21,16 @@ std::string Written(double number) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", number);
     return text;
+}
+
+/// The field that bounds this one from above by its name, as "_maxAmount" for "_minAmount" or "speedMax" for
+/// "speedMin"; empty for a field whose name does not begin or end with "min".
+std::string UpperPartner(const std::string& name) {
+    const std::size_t start = name.starts_with('_') ? 1 : 0;
+    if (name.compare(start, 3, "min") == 0 && name.size() > start + 3 && std::isupper(name[start + 3]))
+        return Concat(name.substr(0, start), "max", name.substr(start + 3));
+    if (name.ends_with("Min") && name.size() > 3) return name.substr(0, name.size() - 3) + "Max";
+    return "";
 }
 
 }  // namespace
@@ -47,6 +58,12 @@ FieldInfo& FieldInfo::Above(double low) { return Limit({.low = low, .lowExcluded
 FieldInfo& FieldInfo::AtLeast(double low) { return Limit({.low = low}); }
 
 FieldInfo& FieldInfo::Between(double low, double high) { return Limit({.low = low, .high = high}); }
+
+FieldInfo& FieldInfo::Starts(double most) {
+    if (!numbers) throw std::logic_error(Concat("the field ", name, " holds no count"));
+    startsAtMost = most;
+    return *this;
+}
 
 FieldInfo& FieldInfo::Limit(Range limit) {
     // A range on a field that holds no number is a slip in the class, and would check nothing.
@@ -88,6 +105,22 @@ void TypeInfo::ReadFields(void* holder, const Source& values) const {
         // A default out of range is refused too: the content must then give a value that works.
         field.CheckRange(holder, values.With(missing));
         if (field.checkDefault) field.checkDefault(holder, values.With(missing));
+    }
+    // Every pair of a least and a most holds them in order, given or left at their defaults: the code draws between
+    // them or clamps to them, and neither works on a least above the most.
+    for (const FieldInfo& least : fields) {
+        const std::string partner = least.numbers ? UpperPartner(least.name) : "";
+        const auto most = std::ranges::find(fields, partner, &FieldInfo::name);
+        if (partner.empty() || most == fields.end() || !most->numbers) continue;
+        const std::vector<double> lows = least.numbers(holder);
+        const std::vector<double> highs = most->numbers(holder);
+        for (std::size_t at = 0; at < std::min(lows.size(), highs.size()); ++at) {
+            if (lows[at] <= highs[at]) continue;
+            const std::string& named = values.Has(least.name) || !values.Has(partner) ? least.name : partner;
+            const Node* given = values.GetNode().Find(named);
+            const Source place = given ? values.With(*given) : values.With(values.GetNode().Derived(named));
+            place.Fail(Concat(least.name, " ", Written(lows[at]), " is above ", partner, " ", Written(highs[at])));
+        }
     }
 }
 

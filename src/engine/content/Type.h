@@ -39,6 +39,8 @@ struct FieldInfo {
     /// The length of a list field; null for any other field.
     std::function<std::size_t(void* holder)> length;
     std::optional<Range> lengths;
+    /// For a count of what the component starts: the most that all such counts of one scene may add up to.
+    std::optional<double> startsAtMost;
     std::vector<std::any> attributes;
 
     /// Content may leave this link, template, text or sound out.
@@ -52,6 +54,10 @@ struct FieldInfo {
     FieldInfo& AtLeast(double low);
     /// Refuses anything outside `low` to `high`: a share, or a count with a cap.
     FieldInfo& Between(double low, double high);
+    /// Marks a count of things that the component starts, such as enemies, and refuses a scene, or a copy of a
+    /// template, whose marked counts add up to more than `most`: each group may be small and a thousand of them
+    /// still hold the load for ever.
+    FieldInfo& Starts(double most);
     /// Refuses a list with fewer than `least` or more than `most` items: points to go through, say.
     FieldInfo& Items(std::size_t least, std::size_t most = std::numeric_limits<std::size_t>::max());
     /// Refuses a number or a list, given or left at its default, that is out of range, naming the field's place.
@@ -61,9 +67,11 @@ private:
     FieldInfo& Limit(Range range);
 };
 
-/// Whether a field can have a range: a number, or a list or an optional of numbers.
+/// Whether a field can have a range: a number, a pair of them, or a list or an optional of numbers.
 template <class Value>
 constexpr bool kNumeric = std::is_arithmetic_v<Value>;
+template <>
+constexpr bool kNumeric<Vec2> = true;
 template <class Value>
 constexpr bool kNumeric<std::vector<Value>> = kNumeric<Value>;
 template <class Value>
@@ -73,6 +81,9 @@ template <class Value>
 void CollectNumbers(const Value& value, std::vector<double>& numbers) {
     if constexpr (std::is_arithmetic_v<Value>) {
         numbers.push_back(static_cast<double>(value));
+    } else if constexpr (std::is_same_v<Value, Vec2>) {
+        numbers.push_back(value.x);
+        numbers.push_back(value.y);
     } else if constexpr (requires { value.has_value(); }) {
         if (value) CollectNumbers(*value, numbers);
     } else {

@@ -153,7 +153,7 @@ protected:
     virtual void MoveAgents(float delta) = 0;
     /// The old scene's objects are gone and the new one's are not yet in.
     virtual void ChangeScene() = 0;
-    /// Sounds play out and preferences are saved.
+    /// Everything has moved: floating things are placed on the screen, sounds play out and preferences are saved.
     virtual void EndFrame(float realSeconds) = 0;
 
     /// In order of build index.

@@ -16,7 +16,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("rate", &ParticleSystem::_rate);
     type.Field("duration", &ParticleSystem::_duration);
     type.Field("playOnEnable", &ParticleSystem::_playOnEnable);
-    type.Field("lifetime", &ParticleSystem::_lifetime);
+    type.Field("lifetime", &ParticleSystem::_lifetime).Above(0);
     type.Field("speed", &ParticleSystem::_speed);
     type.Field("size", &ParticleSystem::_size);
     type.Field("grow", &ParticleSystem::_grow);
@@ -85,7 +85,7 @@ void ParticleSystem::Emit(int count) {
                           .velocity = heading * random.Range(_speed.x, _speed.y),
                           .size = random.Range(_size.x, _size.y) * Self().Scale().x,
                           .age = 0,
-                          .lifetime = std::max(0.01f, random.Range(_lifetime.x, _lifetime.y)),
+                          .lifetime = random.Range(_lifetime.x, _lifetime.y),
                           .angle = random.Range(-kPi, kPi)};
         if (!_attached) {
             particle.position = Self().TransformPoint(particle.position);

@@ -26,8 +26,10 @@ public:
 
     /// Keeps nothing beyond this run.
     Preferences() = default;
-    /// A corrupt file is moved aside. One that cannot be read, or that is not a plain file, is left alone, and this run
-    /// goes unsaved. The file itself is locked, so a second copy is refused whatever path or link it comes by.
+    /// A corrupt file, or one that fails its integrity check, is moved aside, and what could be read of it goes into a
+    /// fresh save. One that cannot be read, or that is not a plain file or has side files that are not, is left alone,
+    /// and this run goes unsaved. The file and its path are both locked, so a second copy is refused whatever path or
+    /// link it comes by, and also after the file was deleted or replaced under this one.
     explicit Preferences(std::string file);
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -49,7 +51,9 @@ public:
     /// Where a corrupt save was moved this run, or nothing.
     const std::string& MovedAsideTo() const { return _movedAsideTo; }
     /// True while what the player does is not being kept: the save cannot be used at all, or its last write failed.
-    bool IsLosingProgress() const { return _unsavable || _failing; }
+    bool IsLosingProgress() const { return _unsavable || _failing || _lostItsFile; }
+    /// True once the save was deleted or replaced under this run: nothing it does from then on can be kept.
+    bool HasLostItsFile() const { return _lostItsFile; }
     /// Counts the values set so far this run, so that a watcher can tell when there is something new to lose.
     std::uint64_t Changes() const { return _changes; }
 
@@ -58,11 +62,15 @@ public:
     static std::string Peek(const std::string& file, const std::string& key);
 
 private:
+    /// Takes the path, then the file at it.
     void Lock();
+    void LockFile();
     /// This run keeps nothing, for the reason given.
     void GiveUp(const std::string& reason);
     void Load();
     int ReadAll(const std::string& address, int flags);
+    /// Whether the file at the path is still the one this run locked; says so once when it is not.
+    bool StillHoldsItsFile();
     void MoveAside();
     bool Write();
     void Close();
@@ -70,8 +78,11 @@ private:
     std::string _file;
     sqlite3* _database = nullptr;
     int _lock = -1;
+    /// Held while this run owns the path, whatever file is at it.
+    int _pathLock = -1;
     bool _failing = false;
     bool _unsavable = false;
+    bool _lostItsFile = false;
     std::string _movedAsideTo;
     std::uint64_t _changes = 0;
     int _commitsToSkip = 0;

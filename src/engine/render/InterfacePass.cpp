@@ -1,8 +1,13 @@
 #include "engine/render/InterfacePass.h"
 
 #include <bit>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/content/Content.h"
 #include "engine/ui/Font.h"
@@ -14,6 +19,8 @@ namespace flushpoint {
 namespace {
 
 constexpr int kSheetSize = 1024;
+/// The sides of the largest bitmap that a picture is drawn into.
+constexpr int kLargestBitmap = 1024;
 constexpr int kSheetRow = 68;
 /// In units of the font's size.
 constexpr float kOutlineWidth = 0.085f;
@@ -21,6 +28,26 @@ constexpr float kOutlineWidth = 0.085f;
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 }  // namespace
+
+std::string DrawPictureOnTrial(const std::string& file, double seconds) {
+    const pid_t child = fork();
+    if (child < 0) return "";
+    if (child == 0) {
+        SDL_RWops* read = SDL_RWFromFile(file.c_str(), "rb");
+        _exit(read && IMG_LoadSizedSVG_RW(read, kLargestBitmap, kLargestBitmap) ? 0 : 1);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            return Concat("the picture takes more than ", static_cast<int>(seconds * 1000), " ms to draw");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the picture cannot be drawn";
+}
 
 /// Paints quads in the units of one placed object.
 struct InterfacePass::Brush {
@@ -52,6 +79,18 @@ InterfacePass::InterfacePass() {
     BindSmooth(_glyphSheet);
     const std::vector<std::uint8_t> blank(kSheetSize * kSheetSize);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSheetSize, kSheetSize, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+    BindSmooth(_blankPicture);
+    const std::array<std::uint8_t, 4> clear{};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+}
+
+void InterfacePass::DrawLetters(World& world) {
+    for (const char32_t digit : std::u32string_view(U"0123456789")) GlyphFor(digit);
+    for (const Label* label : world.FindAll<Label>(true)) {
+        for (const Label::Letter& letter : label->Arrange({1e4f, 1e4f}).letters) {
+            if (letter.character > ' ') GlyphFor(letter.character);
+        }
+    }
 }
 
 void InterfacePass::LayOut(World& world) { _placements = flushpoint::LayOut(world, true); }
@@ -160,6 +199,7 @@ const InterfacePass::SheetGlyph& InterfacePass::GlyphFor(char32_t character) {
 
     glBindTexture(GL_TEXTURE_2D, _glyphSheet);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    ++Builds().pictures;
     glTexSubImage2D(GL_TEXTURE_2D, 0, _sheetPen.x, _sheetPen.y, drawn.width, drawn.height, GL_RED, GL_UNSIGNED_BYTE,
                     drawn.field.data());
     const Vec2 pixels(drawn.width, drawn.height);
@@ -173,7 +213,8 @@ const InterfacePass::SheetGlyph& InterfacePass::GlyphFor(char32_t character) {
 }
 
 const InterfacePass::Bitmap& InterfacePass::BitmapFor(const Image& image, float pixels) {
-    const int size = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, 32.0f, 1024.0f))));
+    const int size = static_cast<int>(
+        std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, 32.0f, static_cast<float>(kLargestBitmap)))));
     const auto [entry, isNew] = _bitmaps.try_emplace({image.picture, size});
     Bitmap& bitmap = entry->second;
     if (!isNew) return bitmap;
@@ -189,6 +230,7 @@ const InterfacePass::Bitmap& InterfacePass::BitmapFor(const Image& image, float 
         for (int part = 0; part < 3; ++part) pixel[part] = pixel[part] * pixel[3] / 255;
     }
     BindSmooth(bitmap.texture);
+    ++Builds().pictures;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, drawn->w, drawn->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, drawn->pixels);
     bitmap.size = {drawn->w, drawn->h};
     return bitmap;

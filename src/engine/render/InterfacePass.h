@@ -8,6 +8,11 @@
 
 namespace flushpoint {
 
+/// Draws an icon once, at the largest size the interface draws it, in a process of its own that is stopped after
+/// `seconds`: a picture whose drawing never ends, such as a stroke dashed a million times over, would hold the menu
+/// on a black screen. Gives why it failed, or nothing.
+std::string DrawPictureOnTrial(const std::string& file, double seconds);
+
 /// Paints panels, pictures and text, keeping the textures they need.
 class InterfacePass {
 public:
@@ -19,6 +24,10 @@ public:
     bool HidesScene(Vec2 screen) const;
     /// Canvases in the world are seen through the matrix.
     void Paint(World& world, const Mat4& viewProjection, SpriteBatch& batch);
+    /// Adds quads of every kind that cover nothing, with a picture and the letters' sheet: see `ShapePass::Rehearse`.
+    void Rehearse(SpriteBatch& batch) const { batch.AddEveryKind(_blankPicture, _glyphSheet); }
+    /// Draws the letters of every text in the world, shown or not, and the digits, so that none is drawn in play.
+    void DrawLetters(World& world);
 
 private:
     struct Brush;
@@ -41,6 +50,8 @@ private:
 
     std::vector<Placement> _placements;
     GlTexture _glyphSheet;
+    /// Of the format and filtering of the pictures, for rehearsals.
+    GlTexture _blankPicture;
     glm::ivec2 _sheetPen{0};
     std::unordered_map<char32_t, SheetGlyph> _glyphs;
     /// By picture and the size it was drawn at.

@@ -3,6 +3,7 @@
 #include "engine/effects/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Floating.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -22,6 +23,7 @@ bool Placement::Contains(Vec2 pixel) const {
 class LayoutPass {
 public:
     std::vector<Placement> placements;
+    bool withFloatingHidden = false;
 
     void AddCanvas(const Canvas& canvas, Vec2 screen, const Ref<Camera>& camera) {
         Object& object = canvas.Self();
@@ -61,6 +63,8 @@ private:
                 placement.opacity *= Clamp01(group.opacity);
                 placement.interactable &= group.interactable;
                 placement.blocks &= group.blocks;
+            } else if (type == typeid(Floating)) {
+                if (!withFloatingHidden) placement.opacity *= static_cast<const Floating&>(each).Shown();
             } else if (auto* control = dynamic_cast<Control*>(component.get())) {
                 placement.control = control;
             }
@@ -142,7 +146,7 @@ private:
     }
 };
 
-std::vector<Placement> LayOut(World& world, bool includeWorldCanvases) {
+std::vector<Placement> LayOut(World& world, bool includeWorldCanvases, bool withFloatingHidden) {
     const Ref<Camera> camera = Camera::Main(world);
     std::vector<const Canvas*> canvases;
     Canvas::ForEach(world, [&](const Canvas& canvas) {
@@ -156,6 +160,7 @@ std::vector<Placement> LayOut(World& world, bool includeWorldCanvases) {
     });
 
     LayoutPass pass;
+    pass.withFloatingHidden = withFloatingHidden;
     for (const Canvas* canvas : canvases) pass.AddCanvas(*canvas, world.GetDisplay().size, camera);
     return std::move(pass.placements);
 }

@@ -34,7 +34,8 @@ struct Placement {
     bool Contains(Vec2 pixel) const;
 };
 
-/// Every visible interface object, from the back to the front. The pointers hold until the end of the frame.
-std::vector<Placement> LayOut(World& world, bool includeWorldCanvases);
+/// Every visible interface object, from the back to the front. The pointers hold until the end of the frame. With
+/// `withFloatingHidden`, also the floating things that have no room to show (see `PlaceFloating`).
+std::vector<Placement> LayOut(World& world, bool includeWorldCanvases, bool withFloatingHidden = false);
 
 }  // namespace flushpoint

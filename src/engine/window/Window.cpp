@@ -1,8 +1,11 @@
 #include "engine/window/Window.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
+
+#include <unistd.h>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -40,7 +43,34 @@ void KeepLibrariesLoaded() {
 #endif
 }
 
+/// How long the game may still take to end once asked, before it ends as it stands.
+constexpr unsigned kSecondsToStop = 2;
+
+volatile std::sig_atomic_t stopAsked = 0;
+
+extern "C" void EndNow(int) { _exit(128 + SIGTERM); }
+
+extern "C" void AskToStop(int) {
+    if (stopAsked) EndNow(0);
+    stopAsked = 1;
+    alarm(kSecondsToStop);
+}
+
 }  // namespace
+
+void Window::StopOnSignals() {
+    struct sigaction ask {};
+    ask.sa_handler = AskToStop;
+    sigemptyset(&ask.sa_mask);
+    sigaction(SIGTERM, &ask, nullptr);
+    sigaction(SIGINT, &ask, nullptr);
+    struct sigaction end {};
+    end.sa_handler = EndNow;
+    sigemptyset(&end.sa_mask);
+    sigaction(SIGALRM, &end, nullptr);
+}
+
+bool Window::StopAsked() { return stopAsked != 0; }
 
 std::optional<Vec2> ParseWindowSize(const std::string& text) {
     int width = 0;
@@ -60,8 +90,11 @@ Window::Window(Vec2 size, Visibility visibility) {
     };
     if (visibility == Visibility::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        StopOnSignals();
     }
+    // SDL's own turn the signals into a quit event, which nobody reads while a load holds the frame.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Left to itself, SDL falls back on drawing where nobody can see it.
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -147,7 +180,7 @@ bool Window::HandleEvents(World& world) {
         world.GetDisplay().size = _sizes.pixels;
     };
     measure();
-    // SDL turns SIGINT and SIGTERM into a quit event too.
+    if (StopAsked()) return false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_WINDOWEVENT) measure();

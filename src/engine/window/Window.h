@@ -31,6 +31,13 @@ public:
     /// seconds have passed.
     void Run(World& world, std::optional<double> seconds = std::nullopt);
 
+    /// Lets SIGTERM and SIGINT end the game at any moment: `Run` stops at its next frame, and a process that is
+    /// still busy a moment later, in a load say, ends as it stands, which loses nothing, since every frame's progress
+    /// is already on disk. A second signal ends it at once. A shown window catches them from its start.
+    static void StopOnSignals();
+    /// Whether one of those signals has come.
+    static bool StopAsked();
+
 private:
     struct Sizes {
         glm::ivec2 pixels{1};

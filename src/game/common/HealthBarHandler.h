@@ -7,6 +7,7 @@ namespace flushpoint {
 class Animator;
 class Camera;
 class DamageTextInstantiator;
+class Floating;
 class HealthHandler;
 class Label;
 
@@ -20,13 +21,6 @@ private:
     void AfterFrame() override;
     void DamageHandler(int damage);
     void Refresh();
-    /// Moves the bar clear of the bars it gives way to; whether it met any.
-    bool GiveWay(const std::vector<const HealthBarHandler*>& ahead, float halfViewHeight);
-    /// The floating bars this one gives way to, found once a frame for both moves.
-    std::vector<const HealthBarHandler*> Ahead() const;
-    /// The bar shows whole and clear of the bars it gives way to.
-    bool CanGlide(const std::vector<const HealthBarHandler*>& ahead) const;
-    void KeepInView(float halfViewHeight);
 
     /// The fill, which is scaled along x.
     Ref<Object> _helthBar;
@@ -37,16 +31,12 @@ private:
     float _scaleFactor = 0;
     Ref<DamageTextInstantiator> _damageTextInstantiator;
     bool _use2D = false;
-    /// Other floating bars move out of this one's way on the screen: the hero's.
-    bool _keepClear = false;
-    /// How far the two moves took the bar from its own place this frame.
-    Vec3 _nudge{0};
-    /// It moved out of another bar's way in the last frame.
-    bool _gaveWay = false;
     std::string _outTrigger = "Out";
     std::string _reviveTrigger = "Revive";
     Ref<Camera> _camera;
     Ref<Animator> _animator;
+    /// Where the bar floats, if it does, it gives way to every other once its owner is dead.
+    Ref<Floating> _floating;
 };
 
 }  // namespace flushpoint

@@ -16,6 +16,10 @@ struct PeriodicTimer {
 /// Fires once for every whole period of time it is given and keeps the rest toward the next, so that it fires as
 /// often in a second at any frame rate. A period of zero or less fires once a tick.
 struct SteadyTimer {
+    /// Firings in one tick beyond which the rest are dropped: a period so short that taking it from the time left
+    /// changes nothing would otherwise never stop.
+    static constexpr int kMostAtOnce = 1000;
+
     float elapsed = 0;
 
     /// How many firings fell due within this tick.
@@ -23,7 +27,8 @@ struct SteadyTimer {
         if (period <= 0) return 1;
         elapsed += delta;
         int due = 0;
-        for (; elapsed >= period; elapsed -= period) ++due;
+        for (; elapsed >= period && due < kMostAtOnce; elapsed -= period) ++due;
+        if (elapsed >= period) elapsed = 0;
         return due;
     }
 };

@@ -8,7 +8,7 @@ namespace flushpoint {
 void PoisonPool::Describe(Type<PoisonPool>& type) {
     type.Field("_boxCast", &PoisonPool::_boxCast);
     type.Field("_castLayer", &PoisonPool::_castLayer);
-    type.Field("_timeBetweenDamage", &PoisonPool::_timeBetweenDamage);
+    type.Field("_timeBetweenDamage", &PoisonPool::_timeBetweenDamage).Above(0);
     type.Field("_destroyTimeDelay", &PoisonPool::_destroyTimeDelay);
     type.Field("_particle", &PoisonPool::_particle);
 }

@@ -45,13 +45,25 @@ protected:
     }
 
     /// The sight marker is drawn over this point of the world.
+    // The marker is 64 pixels across and shows whole: on the point when the view shows it, else waiting at the edge
+    // on its side.
     void ExpectSightAt(Vec3 point) {
         const Vec3 expected = Camera::Main(GetWorld())->WorldToScreen(point);
+        const Vec2 screen = GetWorld().GetDisplay().size;
+        const bool inView =
+            expected.x >= 32 && expected.y >= 32 && expected.x <= screen.x - 32 && expected.y <= screen.y - 32;
         for (const Placement& placement : LayOut(GetWorld(), false)) {
             if (placement.object->Name() != "Sight") continue;
             const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
-            EXPECT_NEAR(centre.x, expected.x, 1);
-            EXPECT_NEAR(centre.y, expected.y, 1);
+            if (inView) {
+                EXPECT_NEAR(centre.x, expected.x, 1);
+                EXPECT_NEAR(centre.y, expected.y, 1);
+            } else {
+                const Vec2 edge = glm::clamp(Vec2(expected), Vec2(32), screen - 32.0f);
+                EXPECT_TRUE(std::abs(centre.x - edge.x) < 1 || std::abs(centre.y - edge.y) < 1)
+                    << centre.x << " " << centre.y;
+                EXPECT_GT(glm::dot(centre - screen * 0.5f, Vec2(expected) - screen * 0.5f), 0);
+            }
             return;
         }
         ADD_FAILURE() << "no sight on the screen";
@@ -258,6 +270,30 @@ TEST_F(CarLevel, AimedAtNothingTheSightStandsAtTheFarEndOfTheAim) {
         GetWorld().GetPhysics().Raycast(lead.Position(), lead.Forward(), reach, GetWorld().GetContent().Layer("Map")))
         << "the aim must be raised clear of the ground";
     ExpectSightAt(lead.Position() + lead.Forward() * reach);
+}
+
+// A quick stroke in any direction may turn the aim where no part of the view shows it, yet the marker, 64 pixels
+// across, stays whole on the screen, at its edge toward the aim, so that the player can always see which way to drag
+// back.
+TEST_F(CarLevel, TheSightStaysOnTheScreenAfterAQuickDrag) {
+    const Vec2 screen = GetWorld().GetDisplay().size;
+    for (const Vec2 stroke : {Vec2(120, 0), Vec2(-120, 0), Vec2(0, 120), Vec2(0, -120), Vec2(400, 0), Vec2(-900, 0)}) {
+        SCOPED_TRACE(testing::Message() << stroke.x << " " << stroke.y);
+        GetHands().Down(3, screen * 0.5f);
+        Step();
+        GetHands().Move(3, screen * 0.5f + stroke);
+        Step();
+        GetHands().Up(3, screen * 0.5f + stroke);
+        Run(0.5f);
+        bool seen = false;
+        for (const Placement& placement : LayOut(GetWorld(), false)) {
+            if (placement.object->Name() != "Sight") continue;
+            const Vec2 centre = placement.matrix * Vec4(0, 0, 0, 1);
+            seen = centre.x >= 32 && centre.y >= 32 && centre.x <= screen.x - 32 && centre.y <= screen.y - 32;
+            EXPECT_TRUE(seen) << centre.x << " " << centre.y;
+        }
+        EXPECT_TRUE(seen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SightAtWindowSize,

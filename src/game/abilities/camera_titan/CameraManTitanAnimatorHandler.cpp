@@ -14,7 +14,7 @@ public:
         type.Field("_animator", &CameraManTitanAnimatorHandler::_animator);
         type.Field("_castRange", &CameraManTitanAnimatorHandler::_castRange);
         type.Field("_targetLayerMask", &CameraManTitanAnimatorHandler::_targetLayerMask);
-        type.Field("_castFrequency", &CameraManTitanAnimatorHandler::_castFrequency);
+        type.Field("_castFrequency", &CameraManTitanAnimatorHandler::_castFrequency).Above(0);
         type.Method("PlayFlySound", &CameraManTitanAnimatorHandler::PlayFlySound);
         type.Method("PlayFlyEndSound", &CameraManTitanAnimatorHandler::PlayFlyEndSound);
         type.Parameter("_enemyInRangeBool", &CameraManTitanAnimatorHandler::_enemyInRangeBool,

@@ -19,7 +19,7 @@ public:
         type.Field("_grabPoint", &CameraManTitanFlyWithGrobbelAttackHandler::_grabPoint);
         type.Field("_grobbelMoveToGrabPointSpeed",
                    &CameraManTitanFlyWithGrobbelAttackHandler::_grobbelMoveToGrabPointSpeed);
-        type.Field("_castFrequency", &CameraManTitanFlyWithGrobbelAttackHandler::_castFrequency);
+        type.Field("_castFrequency", &CameraManTitanFlyWithGrobbelAttackHandler::_castFrequency).Above(0);
         type.Method("SetAttacking", &CameraManTitanFlyWithGrobbelAttackHandler::SetAttacking);
         type.Method("InitiateGrab", &CameraManTitanFlyWithGrobbelAttackHandler::InitiateGrab);
         type.Method("DisableAttacking", &CameraManTitanFlyWithGrobbelAttackHandler::DisableAttacking);

@@ -19,7 +19,7 @@ public:
         type.Field("_targetLayer", &CameraWomanCopter::_targetLayer);
         type.Field("_hit", &CameraWomanCopter::_hit);
         type.Field("_rotationSpeed", &CameraWomanCopter::_rotationSpeed);
-        type.Field("_atttackDelay", &CameraWomanCopter::_atttackDelay);
+        type.Field("_atttackDelay", &CameraWomanCopter::_atttackDelay).Above(0);
         type.Field("_laserPosition", &CameraWomanCopter::_laserPosition);
         type.Field("_line", &CameraWomanCopter::_line);
     }

@@ -11,7 +11,7 @@ public:
     static void Describe(Type<BackflipSpell>& type) {
         type.Field("_swipeParticle", &BackflipSpell::_swipeParticle);
         type.Field("_explosionParticle", &BackflipSpell::_explosionParticle);
-        type.Field("_damageDelay", &BackflipSpell::_damageDelay);
+        type.Field("_damageDelay", &BackflipSpell::_damageDelay).Above(0);
         type.Field("_caster", &BackflipSpell::_caster);
         type.Method("CastBackflip", &BackflipSpell::CastBackflip);
         type.Field("_explosionSound", &BackflipSpell::_explosionSound);

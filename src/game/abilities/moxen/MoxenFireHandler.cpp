@@ -11,7 +11,7 @@ public:
         type.Field("_boxCast", &MoxenFireHandler::_boxCast);
         type.Field("_castLayer", &MoxenFireHandler::_castLayer);
         type.Field("_damage", &MoxenFireHandler::_damage);
-        type.Field("_damageDelay", &MoxenFireHandler::_damageDelay);
+        type.Field("_damageDelay", &MoxenFireHandler::_damageDelay).Above(0);
     }
 
 private:

@@ -14,7 +14,7 @@ class TvManLightCombatHandler : public LightGaugeSource {
 public:
     static void Describe(Type<TvManLightCombatHandler>& type) {
         type.Field("_lightHandler", &TvManLightCombatHandler::_lightHandler);
-        type.Field("_timeBetweenDamage", &TvManLightCombatHandler::_timeBetweenDamage);
+        type.Field("_timeBetweenDamage", &TvManLightCombatHandler::_timeBetweenDamage).Above(0);
         type.Field("_damage", &TvManLightCombatHandler::_damage);
         type.Field("_damageScaleFactor", &TvManLightCombatHandler::_damageScaleFactor);
         type.Field("_lightTime", &TvManLightCombatHandler::_lightTime).Above(0);

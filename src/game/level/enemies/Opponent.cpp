@@ -9,7 +9,7 @@ void Opponent::Describe(Type<Opponent>& type) {
     type.Field("_healthHandler", &Opponent::_healthHandler);
     type.Field("_meshProvider", &Opponent::_meshProvider);
     type.Field("_movementHandler", &Opponent::_movementHandler);
-    type.Field("_attackDelay", &Opponent::_attackDelay);
+    type.Field("_attackDelay", &Opponent::_attackDelay).Above(0);
     type.Field("_damage", &Opponent::_damage);
     type.Field("_collider", &Opponent::_collider);
     type.Field("_rotationToPlayerSpeed", &Opponent::_rotationToPlayerSpeed);

@@ -35,7 +35,7 @@ protected:
     Ref<HealthHandler> _healthHandler;
     Ref<EnemyMeshProvider> _meshProvider;
     Ref<EnemyMovementHandler> _movementHandler;
-    float _attackDelay = 0;
+    float _attackDelay = 1;
     int _damage = 0;
     Ref<Collider> _collider;
     float _rotationToPlayerSpeed = 0;

@@ -12,7 +12,7 @@ public:
         type.Field("_particles", &Rocket2AttackHandler::_particles);
         type.Field("_explosionPrefab", &Rocket2AttackHandler::_explosionPrefab);
         type.Field("_explosionSpawns", &Rocket2AttackHandler::_explosionSpawns);
-        type.Field("_attackTime", &Rocket2AttackHandler::_attackTime);
+        type.Field("_attackTime", &Rocket2AttackHandler::_attackTime).Above(0);
     }
 
 private:

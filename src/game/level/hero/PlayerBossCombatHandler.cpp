@@ -11,7 +11,7 @@ REGISTER_COMPONENT(PlayerBossCombatHandler);
 
 void PlayerBossCombatHandler::Describe(Type<PlayerBossCombatHandler>& type) {
     type.Inherit<PlayerAttacker>();
-    type.Field("_attackDelay", &PlayerBossCombatHandler::_attackDelay);
+    type.Field("_attackDelay", &PlayerBossCombatHandler::_attackDelay).Above(0);
     type.Field("_distanceToAttack", &PlayerBossCombatHandler::_distanceToAttack);
     type.Field("_collider", &PlayerBossCombatHandler::_collider);
     type.Method("Defend", &PlayerBossCombatHandler::Defend);

@@ -8,7 +8,7 @@ class GarageParticleHandler : public Component {
 public:
     static void Describe(Type<GarageParticleHandler>& type) {
         type.Field("_particles", &GarageParticleHandler::_particles);
-        type.Field("_playDelay", &GarageParticleHandler::_playDelay);
+        type.Field("_playDelay", &GarageParticleHandler::_playDelay).Above(0);
     }
 
 private:

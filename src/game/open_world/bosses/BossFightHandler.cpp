@@ -10,7 +10,7 @@ namespace flushpoint {
 REGISTER_COMPONENT(BossFightHandler);
 
 void BossFightHandler::Describe(Type<BossFightHandler>& type) {
-    type.Field("_attackDelay", &BossFightHandler::_attackDelay);
+    type.Field("_attackDelay", &BossFightHandler::_attackDelay).Above(0);
     type.Field("_attackCastLayer", &BossFightHandler::_attackCastLayer);
     type.Field("_castBox", &BossFightHandler::_castBox);
     type.Field("_healthHandler", &BossFightHandler::_healthHandler);

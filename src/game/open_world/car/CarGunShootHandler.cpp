@@ -17,7 +17,7 @@ void CarGunShootHandler::Describe(Type<CarGunShootHandler>& type) {
     type.Field("_obstacleLayerMask", &CarGunShootHandler::_obstacleLayerMask);
     type.Field("_castStart", &CarGunShootHandler::_castStart);
     type.Field("_castDistance", &CarGunShootHandler::_castDistance);
-    type.Field("_damageDelay", &CarGunShootHandler::_damageDelay);
+    type.Field("_damageDelay", &CarGunShootHandler::_damageDelay).Above(0);
     type.Field("_damage", &CarGunShootHandler::_damage);
     type.Field("_loopSound", &CarGunShootHandler::_loopSound);
 }

@@ -10,7 +10,7 @@ class CarSawHandler : public Component {
 public:
     static void Describe(Type<CarSawHandler>& type) {
         type.Field("_castBox", &CarSawHandler::_castBox);
-        type.Field("_attackDelay", &CarSawHandler::_attackDelay);
+        type.Field("_attackDelay", &CarSawHandler::_attackDelay).Above(0);
         type.Field("_damage", &CarSawHandler::_damage);
         type.Field("_targetLayer", &CarSawHandler::_targetLayer);
         type.Field("_animator", &CarSawHandler::_animator);

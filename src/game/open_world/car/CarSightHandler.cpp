@@ -1,6 +1,7 @@
 #include "engine/effects/Camera.h"
 #include "engine/effects/Gizmos.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
 
 namespace flushpoint {
 
@@ -25,8 +26,22 @@ private:
         const std::vector<RayHit> hits = GetPhysics().RaycastAll(from, way, _castDistance, _castLayer);
         _hiPoint = hits.empty() ? from + way * _castDistance : hits.front().point;
         if (!_mainCamera) _mainCamera = Camera::Main(GetWorld());
-        const Vec3 pixel = _mainCamera->WorldToScreen(_hiPoint);
+        const Ref<Rect> box = _sight->Get<Rect>();
+        const Vec2 pixel = OnScreen(_mainCamera->WorldToScreen(_hiPoint), GetWorld().GetDisplay().size,
+                                    box ? box->size / 2.0f : Vec2(0));
         _sight->SetLocalPosition(Vec3(pixel.x, pixel.y, 0));
+    }
+
+    /// Where the aim leaves the view, or points behind the camera, the marker waits whole at the edge of the screen
+    /// on the aim's side instead of vanishing off it, so that the player always sees which way to drag it back.
+    static Vec2 OnScreen(Vec3 pixel, Vec2 screen, Vec2 inset) {
+        const Vec2 middle = screen * 0.5f;
+        const Vec2 reach = glm::max(middle - inset, Vec2(1));
+        Vec2 offset = Vec2(pixel) - middle;
+        // Behind the camera the projection comes out mirrored.
+        if (pixel.z <= 0) offset = -offset * 1e4f;
+        const float share = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
+        return middle + (share > 1 ? offset / share : offset);
     }
 
     void DrawGizmos(Gizmos& gizmos) const override { gizmos.WireSphere(_hiPoint, _gizmosRadius, {.rgb = {0, 1, 1}}); }

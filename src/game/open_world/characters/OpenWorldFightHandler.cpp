@@ -15,7 +15,7 @@ void OpenWorldFightHandler::Describe(Type<OpenWorldFightHandler>& type) {
     type.Field("_damage", &OpenWorldFightHandler::_damage);
     type.Field("_attackDistance", &OpenWorldFightHandler::_attackDistance);
     type.Field("_enemyScanRange", &OpenWorldFightHandler::_enemyScanRange);
-    type.Field("_attackDelay", &OpenWorldFightHandler::_attackDelay);
+    type.Field("_attackDelay", &OpenWorldFightHandler::_attackDelay).Above(0);
     type.Field("_rotationToTargetSpeed", &OpenWorldFightHandler::_rotationToTargetSpeed);
     type.Field("_targetType", &OpenWorldFightHandler::_targetType);
     type.Field("_ai", &OpenWorldFightHandler::_ai);

@@ -9,7 +9,7 @@ namespace flushpoint {
 REGISTER_COMPONENT(RobotCombatHandler);
 
 void RobotCombatHandler::Describe(Type<RobotCombatHandler>& type) {
-    type.Field("_attackDelay", &RobotCombatHandler::_attackDelay);
+    type.Field("_attackDelay", &RobotCombatHandler::_attackDelay).Above(0);
     type.Field("_animationHandler", &RobotCombatHandler::_animationHandler);
     type.Field("_enemyFinder", &RobotCombatHandler::_enemyFinder);
     type.Field("_health", &RobotCombatHandler::_health);

@@ -26,8 +26,10 @@ void OpenWorldRobotEnemyController::Describe(Type<OpenWorldRobotEnemyController>
     type.Field("player", &OpenWorldRobotEnemyController::player);
     type.Field("maxSpawnDistance", &OpenWorldRobotEnemyController::maxSpawnDistance);
     type.Field("respawnDistance", &OpenWorldRobotEnemyController::respawnDistance);
-    type.Field("checkInterval", &OpenWorldRobotEnemyController::checkInterval);
-    type.Field("enemiesCount", &OpenWorldRobotEnemyController::enemiesCount).Between(0, kMostInAGroup);
+    type.Field("checkInterval", &OpenWorldRobotEnemyController::checkInterval).Above(0);
+    type.Field("enemiesCount", &OpenWorldRobotEnemyController::enemiesCount)
+        .Between(0, kMostInAGroup)
+        .Starts(kMostInAScene);
 }
 
 void OpenWorldRobotEnemyController::WhenStarted() {

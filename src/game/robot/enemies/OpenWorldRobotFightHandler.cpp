@@ -16,7 +16,7 @@ void OpenWorldRobotFightHandler::Describe(Type<OpenWorldRobotFightHandler>& type
     type.Field("_damage", &OpenWorldRobotFightHandler::_damage);
     type.Field("_attackDistance", &OpenWorldRobotFightHandler::_attackDistance);
     type.Field("_enemyScanRange", &OpenWorldRobotFightHandler::_enemyScanRange);
-    type.Field("_attackDelay", &OpenWorldRobotFightHandler::_attackDelay);
+    type.Field("_attackDelay", &OpenWorldRobotFightHandler::_attackDelay).Above(0);
     type.Field("_rotationToTargetSpeed", &OpenWorldRobotFightHandler::_rotationToTargetSpeed);
     type.Field("_ai", &OpenWorldRobotFightHandler::_ai);
     type.Field("_movementHandler", &OpenWorldRobotFightHandler::_movementHandler);

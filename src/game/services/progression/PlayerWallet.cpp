@@ -22,7 +22,9 @@ int PlayerWallet::GetBalance() const { return GetPreferences().GetInt(_walletKey
 void PlayerWallet::Add(int count) { OnBalanceChanged.Raise(AddToStored(GetPreferences(), _walletKey, count)); }
 
 bool PlayerWallet::MakePurchase(int price) {
-    if (GetBalance() < price) return false;
+    // Once the save has been deleted or replaced under the game, chips spent would buy what nobody keeps: the shop
+    // refuses as if they were short, and the window says why.
+    if (GetBalance() < price || GetPreferences().HasLostItsFile()) return false;
     Add(Saturate(-std::int64_t{price}));
     OnPurchase.Raise();
     return true;

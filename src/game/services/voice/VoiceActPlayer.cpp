@@ -17,10 +17,14 @@ void VoiceActPlayer::Describe(Type<VoiceActPlayer>& type) {
 }
 
 void VoiceActPlayer::WhenBound() {
+    const Content& content = GetWorld().GetContent();
     for (const VoiceTrack& track : _voiceTracks) {
-        if (track.UseAudio && !GetWorld().GetContent().Has(AssetKind::Sound, track.ClipName)) {
+        if (!track.UseAudio) continue;
+        if (!content.Has(AssetKind::Sound, track.ClipName)) {
             throw Fault(Concat("there is no sound \"", track.ClipName, "\""));
         }
+        // Any scene may ask for any line, so all of them are read with the first scene, never as one is spoken.
+        content.NoteSoundNamed(track.ClipName);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "game/level/bosses/BossTimerHandler.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
+#include "game/level/screens/DeathCanvasHandler.h"
 #include "support/BossArena.h"
 
 namespace flushpoint {
@@ -107,6 +108,72 @@ TEST(ArenaEnd, EitherEndScreenShowsNoneOfTheFightsButtons) {
         }
     }
 }
+
+bool ShowsControl(World& world, std::string_view name) {
+    return std::ranges::any_of(LayOut(world, false), [name](const Placement& shown) {
+        return shown.object->Name() == name && shown.opacity > 0;
+    });
+}
+
+class ArenaStart : public testing::TestWithParam<const char*> {};
+
+// From the first frame of an arena, and again after a restart, the player sees the joystick that the fight is played
+// with and never the route's buttons, which do nothing here.
+TEST_P(ArenaStart, NeverShowsTheRoutesButtons) {
+    BossArena arena(GetParam());
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "restarted" : "loaded");
+        if (restarted) {
+            ASSERT_TRUE(arena.Tap("StartOver"));
+        }
+        for (int frame = 0; frame < 90 && !arena.InFight(); ++frame) {
+            for (const std::string_view button : {"Attack", "Block"}) {
+                EXPECT_FALSE(ShowsControl(arena.GetWorld(), button)) << button << " at frame " << frame;
+            }
+            arena.Step();
+        }
+        ASSERT_TRUE(arena.RunUntilFight());
+        arena.Step();
+        EXPECT_TRUE(ShowsControl(arena.GetWorld(), "Joystick"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, ArenaStart,
+                         testing::Values("BossSaw", "BossRocket", "BossBathtub", "BossGMan", "BossGlitch",
+                                         "BossScientist", "BossSkull", "BossTer"));
+
+/// The colours that a tip might name, as each language writes them.
+const std::vector<std::string> kColourWords{"red",   "orange",  "green", "yellow",  "rojo",  "roja",  "naranja",
+                                            "verde", "amarill", "красн", "оранжев", "зелён", "зелен", "жёлт"};
+
+class ArenaDeath : public testing::TestWithParam<const char*> {};
+
+// Each boss marks its attacks in colours of its own, the skull's poison in green, so the advice that every arena's
+// death screen gives names none: it must hold for whichever boss the player has just lost to.
+TEST_P(ArenaDeath, AdviceNamesNoColourThatAnotherBossWouldBelie) {
+    for (const char* language : {"English", "Spanish", "Russian"}) {
+        SCOPED_TRACE(language);
+        BossArena arena(GetParam(), {{"Language", language}});
+        ASSERT_TRUE(arena.RunUntilFight());
+        arena.Hero().GetHealthHandler().Kill();
+        ASSERT_TRUE(arena.RunUntil([&] { return static_cast<bool>(arena.Find<DeathCanvasHandler>()); }, 5));
+        arena.Run(1);
+        std::string read;
+        for (const Placement& shown : LayOut(arena.GetWorld(), false)) {
+            if (shown.label && shown.opacity > 0 && shown.object->GetInParent<DeathCanvasHandler>()) {
+                read += shown.label->Text() + "\n";
+            }
+        }
+        EXPECT_FALSE(read.empty());
+        std::ranges::transform(read, read.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const std::string& word : kColourWords)
+            EXPECT_EQ(read.find(word), std::string::npos) << word << " in " << read;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, ArenaDeath,
+                         testing::Values("BossSaw", "BossRocket", "BossBathtub", "BossGMan", "BossGlitch",
+                                         "BossScientist", "BossSkull", "BossTer"));
 
 /// What shows that each boss is in the middle of an attack.
 struct MidAttack {

@@ -150,6 +150,24 @@ TEST(SaveNotice, TheWindowSaysWhenTheSaveWasSetAsideAndWhenWhatIsNewCannotBeKept
     }
 }
 
+TEST(SaveNotice, ASaveDeletedUnderTheGameIsSaidToBeLostForGoodAndTakesNoMorePurchases) {
+    const ScratchFolder folder;
+    HeadlessGame game({.prefs = {{"FirstBoot", 1}, {"PlayerWallet", 100}}, .saveFile = folder.Path("save.db")});
+    const auto shown = [&](const char* banner) {
+        return game.GetWorld().FindObject(banner)->Get<CanvasGroup>()->opacity > 0;
+    };
+    game.Run(1);
+    ASSERT_TRUE(PlayerWallet::Instance->MakePurchase(10));
+    std::filesystem::remove(folder.Path("save.db"));
+    game.Run(1);
+    EXPECT_TRUE(shown("Lost"));
+    EXPECT_FALSE(shown("Unkept"));
+    EXPECT_FALSE(PlayerWallet::Instance->MakePurchase(10)) << "chips spent on what nobody keeps";
+    EXPECT_EQ(PlayerWallet::Instance->GetBalance(), 90);
+    game.Run(40);
+    EXPECT_TRUE(shown("Lost")) << "it stays: nothing the player does from now on is kept";
+}
+
 /// Counts the objects of this name anywhere in the world.
 int CountNamed(const Object& parent, const std::string& name) {
     int count = 0;

@@ -26,7 +26,7 @@ public:
         type.Field("_laser2LineRenderer", &GManCombatHandler::_laser2LineRenderer);
         type.Field("_laserAttackTime", &GManCombatHandler::_laserAttackTime);
         type.Field("_playerLayerMask", &GManCombatHandler::_playerLayerMask);
-        type.Field("_damageTime", &GManCombatHandler::_damageTime);
+        type.Field("_damageTime", &GManCombatHandler::_damageTime).Above(0);
         type.Field("_laserVisualHandler", &GManCombatHandler::_laserVisualHandler);
         type.Field("_canvas", &GManCombatHandler::_canvas);
         type.Field("_particlePrefab", &GManCombatHandler::_particlePrefab);

@@ -9,7 +9,7 @@ void LauncherBoss::Describe(Type<LauncherBoss>& type) {
     type.Field("_missleSpawnPoints", &LauncherBoss::_missleSpawnPoints);
     type.Field("_randomFireOffset", &LauncherBoss::_randomFireOffset);
     type.Field("_rocketPrefab", &LauncherBoss::_rocketPrefab);
-    type.Field("_rocketReloadTime", &LauncherBoss::_rocketReloadTime);
+    type.Field("_rocketReloadTime", &LauncherBoss::_rocketReloadTime).Above(0);
     type.Field("_fireDelay", &LauncherBoss::_fireDelay);
 }
 

@@ -14,7 +14,7 @@ void MissleBehaviour::Describe(Type<MissleBehaviour>& type) {
     type.Field("_explosionPrefab", &MissleBehaviour::_explosionPrefab);
     type.Field("_sightPrefab", &MissleBehaviour::_sightPrefab);
     type.Field("_sightOffset", &MissleBehaviour::_sightOffset);
-    type.Field("_flyTime", &MissleBehaviour::_flyTime);
+    type.Field("_flyTime", &MissleBehaviour::_flyTime).Above(0);
     type.Field("_flyPositionOffset", &MissleBehaviour::_flyPositionOffset);
     type.Field("_flySpeed", &MissleBehaviour::_flySpeed);
     type.Field("_flyRotationSpeed", &MissleBehaviour::_flyRotationSpeed);

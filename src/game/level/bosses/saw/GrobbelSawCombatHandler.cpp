@@ -32,7 +32,7 @@ void GrobbelSawCombatHandler::Describe(Type<GrobbelSawCombatHandler>& type) {
     type.Field("_sawCastRadius", &GrobbelSawCombatHandler::_sawCastRadius);
     type.Field("_playerLayerMask", &GrobbelSawCombatHandler::_playerLayerMask);
     type.Field("_mapLayerMask", &GrobbelSawCombatHandler::_mapLayerMask);
-    type.Field("_sawDamageDelay", &GrobbelSawCombatHandler::_sawDamageDelay);
+    type.Field("_sawDamageDelay", &GrobbelSawCombatHandler::_sawDamageDelay).Above(0);
     type.Field("_sawAttackDelay", &GrobbelSawCombatHandler::_sawAttackDelay);
     type.Field("_smokeParticle", &GrobbelSawCombatHandler::_smokeParticle);
     type.Field("_smokeActivationCooldownPercent", &GrobbelSawCombatHandler::_smokeActivationCooldownPercent)

@@ -9,7 +9,7 @@ namespace flushpoint {
 REGISTER_COMPONENT(ScientistAttackHandler);
 
 void ScientistAttackHandler::Describe(Type<ScientistAttackHandler>& type) {
-    type.Field("_timeBetweenAttacks", &ScientistAttackHandler::_timeBetweenAttacks);
+    type.Field("_timeBetweenAttacks", &ScientistAttackHandler::_timeBetweenAttacks).Above(0);
     type.Field("_combatHandler", &ScientistAttackHandler::_combatHandler);
     type.Field("_redLaser", &ScientistAttackHandler::_redLaser);
     type.Field("_yellowLaser", &ScientistAttackHandler::_yellowLaser);

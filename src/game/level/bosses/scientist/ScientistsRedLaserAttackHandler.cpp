@@ -9,7 +9,7 @@ REGISTER_COMPONENT(ScientistsRedLaserAttackHandler);
 void ScientistsRedLaserAttackHandler::Describe(Type<ScientistsRedLaserAttackHandler>& type) {
     type.Inherit<ScientistLaserAttack>();
     type.Field("_laserAttacksCount", &ScientistsRedLaserAttackHandler::_laserAttacksCount);
-    type.Field("_delayBetweenAttacks", &ScientistsRedLaserAttackHandler::_delayBetweenAttacks);
+    type.Field("_delayBetweenAttacks", &ScientistsRedLaserAttackHandler::_delayBetweenAttacks).Above(0);
     type.Field("_laserSightPrefab", &ScientistsRedLaserAttackHandler::_laserSightPrefab);
     type.Field("_laserSound", &ScientistsRedLaserAttackHandler::_laserSound);
 }

@@ -26,8 +26,8 @@ void TerCombatHandler::Describe(Type<TerCombatHandler>& type) {
     type.Field("_gun1", &TerCombatHandler::_gun1);
     type.Field("_gun2", &TerCombatHandler::_gun2);
     type.Field("_shootTime", &TerCombatHandler::_shootTime);
-    type.Field("_shootDelay", &TerCombatHandler::_shootDelay);
-    type.Field("_reloadTime", &TerCombatHandler::_reloadTime);
+    type.Field("_shootDelay", &TerCombatHandler::_shootDelay).Above(0);
+    type.Field("_reloadTime", &TerCombatHandler::_reloadTime).Above(0);
     type.Field("_gunsRotationSpeed", &TerCombatHandler::_gunsRotationSpeed);
     type.Field("_maxGunRotationAngle", &TerCombatHandler::_maxGunRotationAngle);
     type.Field("_playerOffsetTarget", &TerCombatHandler::_playerOffsetTarget);

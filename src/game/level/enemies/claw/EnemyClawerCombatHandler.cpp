@@ -18,7 +18,7 @@ void EnemyClawerCombatHandler::Describe(Type<EnemyClawerCombatHandler>& type) {
     type.Field("_playerReturnSpeed", &EnemyClawerCombatHandler::_playerReturnSpeed);
     type.Field("_attacksToClaw", &EnemyClawerCombatHandler::_attacksToClaw);
     type.Field("_agent", &EnemyClawerCombatHandler::_agent);
-    type.Field("_cooldown", &EnemyClawerCombatHandler::_cooldown);
+    type.Field("_cooldown", &EnemyClawerCombatHandler::_cooldown).Above(0);
     type.Field("_persentDamagePerSecondScale", &EnemyClawerCombatHandler::_persentDamagePerSecondScale);
 }
 

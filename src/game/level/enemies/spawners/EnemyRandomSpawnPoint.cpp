@@ -8,7 +8,7 @@ void EnemyRandomSpawnPoint::Describe(Type<EnemyRandomSpawnPoint>& type) {
     type.Inherit<SpawnPoint>();
     type.Field("_enemies", &EnemyRandomSpawnPoint::_enemies).Items(1);
     type.Field("_minAmount", &EnemyRandomSpawnPoint::_minAmount).Between(0, kMostInAGroup);
-    type.Field("_maxAmount", &EnemyRandomSpawnPoint::_maxAmount).Between(0, kMostInAGroup);
+    type.Field("_maxAmount", &EnemyRandomSpawnPoint::_maxAmount).Between(0, kMostInAGroup).Starts(kMostInAScene);
 }
 
 Prefab<EnemyMovementHandler> EnemyRandomSpawnPoint::NextEnemy() {

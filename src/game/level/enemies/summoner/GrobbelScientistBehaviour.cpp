@@ -18,8 +18,10 @@ void GrobbelScientistBehaviour::Describe(Type<GrobbelScientistBehaviour>& type) 
     type.Field("_distanceToStop", &GrobbelScientistBehaviour::_distanceToStop);
     type.Field("_player", &GrobbelScientistBehaviour::_player);
     type.Field("_rotationToPlayerSpeed", &GrobbelScientistBehaviour::_rotationToPlayerSpeed);
-    type.Field("_timeBetweenSpawn", &GrobbelScientistBehaviour::_timeBetweenSpawn);
-    type.Field("_spawnAmount", &GrobbelScientistBehaviour::_spawnAmount).Between(0, kMostInAGroup);
+    type.Field("_timeBetweenSpawn", &GrobbelScientistBehaviour::_timeBetweenSpawn).Above(0);
+    type.Field("_spawnAmount", &GrobbelScientistBehaviour::_spawnAmount)
+        .Between(0, kMostInAGroup)
+        .Starts(kMostInAScene);
     type.Field("_summonPerSpawn", &GrobbelScientistBehaviour::_summonPerSpawn).Between(0, kMostInAGroup);
     type.Field("_attackDistance", &GrobbelScientistBehaviour::_attackDistance);
     type.Field("_escapeDistance", &GrobbelScientistBehaviour::_escapeDistance);
