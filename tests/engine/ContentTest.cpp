@@ -289,6 +289,8 @@ TEST(EngineContentCheck, AnEmptySceneOrAnIconThatCannotBeDrawnAtOnceIsAnErrorWit
         {"sounds/thud.sox", "synth 0.2 sine 100 pad 100000\n"},
         {"sounds/thud.sox", "# a thud to come\n"},
         {"sounds/line.say", "voice -s 1\nsay Slowly\n"},
+        {"sounds/line.say", "say " + std::string(5000, 'a') + "\n"},
+        {"music/tune.abc", "%seconds 3\nX:1\nK:C\n" + std::string(100'000, 'C') + "\n"},
         {"music/tune.abc", "%seconds -3\nX:1\nK:C\nC4 |\n"},
         {"scenes/Long.yaml", "children: {}\n# " + std::string(2 << 20, 'x') + "\n"},
     };

@@ -3,6 +3,7 @@
 #include "engine/StepProbe.h"
 #include "engine/effects/Camera.h"
 #include "engine/effects/Environment.h"
+#include "engine/render/Gl.h"
 #include "engine/ui/Image.h"
 #include "engine/window/Window.h"
 
@@ -91,6 +92,41 @@ TEST_F(EngineDrawing, ASolidScreenOverTheSceneSparesDrawingIt) {
         // Where the cover is, it is all that shows, unless light comes through it.
         EXPECT_EQ(Distance(ColorOf({0, 4, 0}), content.FindColor("navy")->rgb) > 0.12f, opacity < 1);
     }
+}
+
+// Everything that the scene holds, shown or not, is built at the first drawing after the load, behind the loading
+// screen: a lamp, a new shape and a text that come into view later, the sun and the stars turning up, the quality
+// changed in the settings and a cover over the scene build no program, mesh or letter in play. Counted, for the
+// driver's first drawing with a new program is what stalls a frame.
+TEST_F(EngineDrawing, NothingIsBuiltInPlayThatTheLoadedSceneCouldNeed) {
+    Play(std::string(kStillLife) + R"(
+      Sign: {active: false, anchor: center, size: [300, 60], components: {Label: {text: "Жми Q, amigo!"}}}
+  Later:
+    active: false
+    children:
+      Lamp: {position: [0, 3, -3], components: {Light: {color: white, intensity: 2, range: 8}}}
+      Barrel: {shape: cylinder, sides: 9, size: [1, 2, 1], position: [2, 1, 0], color: red}
+      Pane: {shape: block, size: [2, 2, 0.1], position: [-2, 2, -2], color: blue 0.5}
+)");
+    Screen& screen = window.GetScreen();
+    screen.Draw(GetWorld());
+    const GlBuilds loaded = Builds();
+    At("Later").SetActive(true);
+    At("Hud/Sign").SetActive(true);
+    Environment& air = Get<Environment>("Air");
+    air.stars = 1;
+    for (const float sunTurn : {0.0f, 180.0f}) {
+        air.sunAngles = {10, sunTurn};
+        for (const int quality : {Display::kLowQuality, Display::kHighQuality}) {
+            display.qualityLevel = quality;
+            Step();
+            screen.Draw(GetWorld());
+        }
+    }
+    const GlBuilds played = Builds();
+    EXPECT_EQ(played.programs, loaded.programs);
+    EXPECT_EQ(played.meshes, loaded.meshes);
+    EXPECT_EQ(played.pictures, loaded.pictures);
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ TEST(ShippedContentCheck, EveryBrokenCopyIsRefusedWithItsPlace) {
          "  Horde:\n    repeat: {count: 1000}\n    components: {EnemySpawner: {_spawnPoints: [Wave]}}\n"
          "    children: {Wave: {extends: level/wave, vars: {enemy: enemies/runt, amount: 100}}}\n  Briefing:",
          "scenes/levels/Level5", "Level5/Horde[0-9]*/Wave: _amount", "the whole scene would start 500, above the most"},
+        {"sounds/voice/voice_city.say", "", "", "templates/services/voice", "MainMenu/Services/Voice: VoiceActPlayer",
+         "no sound \"voice_city\""},
     };
     for (const Breakage& breakage : breakages) {
         SCOPED_TRACE(breakage.complaint);

@@ -8,9 +8,13 @@ namespace flushpoint {
 
 namespace {
 
+constexpr Reaction kReaction;
+/// As late as a reaction gets, a lapse of the mind and a frame included.
+constexpr double kLatest = kReaction.slowest + Eyes::kLongestLapse + 1.0 / 60;
+
 class Person : public RouteLevel {
 protected:
-    Person() { GetHands().BecomePerson(7); }
+    Person() { GetHands().BecomePerson(7, kReaction.quickest, kReaction.slowest); }
 
     /// The fingers that came down in the frames of these seconds, with the hands trying every frame.
     int DownsIn(float seconds, const std::function<bool()>& touch) {
@@ -77,10 +81,10 @@ TEST_F(Person, NoticesANewThingOnlyAfterAPersonsReactionTime) {
         const double start = GetWorld().GetTime().game;
         ASSERT_TRUE(RunUntil([&] { return eyes.Notices(GetWorld(), &thing, true); }, 1));
         const double reaction = GetWorld().GetTime().game - start;
-        EXPECT_GE(reaction, Eyes::kQuickestReaction);
-        EXPECT_LE(reaction, Eyes::kSlowestReaction + 1.0 / 60);
+        EXPECT_GE(reaction, kReaction.quickest);
+        EXPECT_LE(reaction, kLatest);
         // Out of sight it is forgotten, and coming back it has to be noticed again.
-        Run(0.5f);
+        Run(static_cast<float>(kLatest));
         EXPECT_FALSE(eyes.Notices(GetWorld(), &thing, false));
         Step();
         EXPECT_FALSE(eyes.Notices(GetWorld(), &thing, true));
@@ -99,13 +103,15 @@ TEST_F(Person, SeesEveryChangeAReactionTimeLate) {
         Eyes eyes(seed);
         double latest = 0;
         int seenFrames = 0;
+        int lapsedFrames = 0;
         RunUntil(
             [&] {
                 const std::optional<double> seen = shownAt(eyes, true);
                 if (!seen) return false;
                 const double late = GetWorld().GetTime().game - *seen;
-                EXPECT_GE(late, Eyes::kQuickestReaction - 1e-6);
-                EXPECT_LE(late, Eyes::kSlowestReaction + 1.0 / 60);
+                EXPECT_GE(late, kReaction.quickest - 1e-6);
+                EXPECT_LE(late, kLatest);
+                if (late > kReaction.slowest + 1.0 / 60) ++lapsedFrames;
                 EXPECT_GE(*seen, latest) << "the view ran backwards";
                 latest = *seen;
                 ++seenFrames;
@@ -113,13 +119,48 @@ TEST_F(Person, SeesEveryChangeAReactionTimeLate) {
             },
             4);
         EXPECT_GT(seenFrames, 180);
+        // The mind wanders now and then, not most of the time.
+        EXPECT_LT(lapsedFrames, seenFrames / 3);
         // Gone from the screen, it is still seen for the reaction time, and then no more.
         const double gone = GetWorld().GetTime().game;
         ASSERT_TRUE(RunUntil([&] { return !shownAt(eyes, false); }, 1));
-        EXPECT_GE(GetWorld().GetTime().game - gone, Eyes::kQuickestReaction - 1.0 / 60);
+        EXPECT_GE(GetWorld().GetTime().game - gone, kReaction.quickest - 1.0 / 60);
     }
     Eyes bots;
     EXPECT_EQ(shownAt(bots, true), GetWorld().GetTime().game) << "a bot sees what is shown now";
+}
+
+// A thumb swings a joystick round in about a tenth of a second, never in one frame, and a person reaches for a button
+// only once it has shown for a reaction time.
+TEST_F(Person, SlidesAFingerAtAThumbsPaceAndTapsAButtonOnlyOnceItHasBeenSeen) {
+    const Vec2 middle = GetWorld().GetDisplay().size / 2.0f;
+    ASSERT_TRUE(GetHands().Down(4, middle));
+    Step();
+    const auto fingerAt = [&] {
+        const std::vector<Touch>& touches = GetWorld().GetInput().Touches();
+        const auto finger = std::ranges::find(touches, 4, &Touch::fingerId);
+        return finger == touches.end() ? Vec2(-1) : finger->position;
+    };
+    const Vec2 start = fingerAt();
+    const float most = Hands::kFingerSpeed * GetWorld().GetDisplay().size.y / 720 / 60;
+    GetHands().Move(4, middle + Vec2(-180, 0));
+    Vec2 last = start;
+    int frames = 0;
+    while (frames < 30 && fingerAt().x > start.x - 179) {
+        Step();
+        EXPECT_LE(glm::length(fingerAt() - last), most + 0.01f);
+        last = fingerAt();
+        ++frames;
+    }
+    EXPECT_THAT(frames, testing::AllOf(testing::Ge(5), testing::Le(9))) << "a tenth of a second, and a frame or two";
+    GetHands().Up(4, middle);
+    Step();
+
+    Hands& hands = GetHands();
+    const double start2 = GetWorld().GetTime().real;
+    ASSERT_TRUE(RunUntil([&] { return hands.CanReach("Attack"); }, 2));
+    EXPECT_GE(GetWorld().GetTime().real - start2, kReaction.quickest - 1.0 / 60);
+    EXPECT_LE(GetWorld().GetTime().real - start2, kReaction.slowest + 1.0 / 60);
 }
 
 TEST_F(Person, WinsTheFirstLevel) { EXPECT_EQ(Play(Bot::Person, 200), Outcome::Won); }

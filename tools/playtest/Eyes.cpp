@@ -15,6 +15,9 @@ constexpr double kLookGap = 0.1;
 /// How long a person keeps one reaction time before the next is drawn.
 constexpr float kShortestSpell = 0.4f;
 constexpr float kLongestSpell = 1.0f;
+/// The chance that a spell is a lapse, which adds about a second to the reaction.
+constexpr float kLapseChance = 0.05f;
+constexpr float kShortestLapse = 0.8f;
 
 }  // namespace
 
@@ -45,15 +48,19 @@ double Eyes::SeenMoment(double now) {
     if (now == _lastFrame) return _seenMoment;
     _lastFrame = now;
     if (now >= _nextReaction) {
-        _reaction = _random.Range(static_cast<float>(kQuickestReaction), static_cast<float>(kSlowestReaction));
+        _reaction = _random.Range(static_cast<float>(_range.quickest), static_cast<float>(_range.slowest));
+        if (_random.Range(0.0f, 1.0f) < kLapseChance) _reaction += _random.Range(kShortestLapse, Eyes::kLongestLapse);
         _nextReaction = now + _random.Range(kShortestSpell, kLongestSpell);
     }
     // A slower reaction drawn after a quicker one holds the view still until it has caught up, rather than show
     // again what was already seen.
     _seenMoment = std::max(_seenMoment, now - _reaction);
     // Things long out of sight are let go of, so that the memory does not fill.
-    std::erase_if(_glimpses, [now](const auto& entry) {
-        return entry.second.empty() || entry.second.back().at < now - kSlowestReaction - 1;
+    const double forgetBefore = now - _range.slowest - Eyes::kLongestLapse - 1;
+    std::erase_if(_glimpses, [forgetBefore, this](const auto& entry) {
+        const bool gone = entry.second.empty() || entry.second.back().at < forgetBefore;
+        if (gone) _misjudgements.erase(entry.first);
+        return gone;
     });
     return _seenMoment;
 }
@@ -78,6 +85,29 @@ float Eyes::AimError(World& world, float most) {
         _nextAimError = now + _random.Range(0.5f, 1.2f);
     }
     return _aimError * most;
+}
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+Eyes::Misjudgement Eyes::Misjudges(Key key) {
+    if (!_person) return {};
+    const auto known = _misjudgements.find(key);
+    if (known != _misjudgements.end()) return known->second;
+    const float angle = _random.Range(0.0f, 2 * kPi);
+    const Misjudgement error{.scale = 1 + _random.Range(-kSizeError, kSizeError),
+                             .offset = Vec3(std::sin(angle), 0, std::cos(angle)) * _random.Range(0.0f, kPlaceError)};
+    return _misjudgements[key] = error;
+}
+
+bool Eyes::Decides(World& world, const void* who) {
+    if (!_person) return true;
+    const double now = world.GetTime().game;
+    double& next = _nextDecisions[who];
+    if (now < next) return false;
+    next = now + _random.Range(kQuickestDecision, kSlowestDecision);
+    return true;
 }
 
 }  // namespace flushpoint

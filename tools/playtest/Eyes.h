@@ -10,21 +10,27 @@
 
 namespace flushpoint {
 
-/// What a pilot may know of the world. A bot's eyes see everything at once; a person's see only what is on the screen
-/// and not hidden behind the scenery, and every change they see reaches them only after a reaction time: what a
-/// person's eyes give a pilot is the screen as it was that long ago.
+/// The quickest and the slowest that a person reacts to a new sight, in seconds.
+struct Reaction {
+    double quickest = 0.35;
+    double slowest = 0.6;
+};
+
+/// How the eyes record the moments they live through. A bot's eyes see everything at once; a person's see only what
+/// is on the screen and not hidden behind the scenery, and every change they see reaches them only after a reaction
+/// time: what a person's eyes give is the screen as it was that long ago. Now and then a person's mind wanders, and
+/// for about a second nothing new reaches them. Only the sight reads the game through them.
 class Eyes {
 public:
-    /// A person reacts to a new sight no sooner than this, and no later than the most.
-    static constexpr double kQuickestReaction = 0.2;
-    static constexpr double kSlowestReaction = 0.35;
-
     /// Sees everything, at once.
     Eyes() = default;
     /// A person's eyes.
-    explicit Eyes(std::uint64_t seed) : _person(true), _random(seed) {}
+    explicit Eyes(std::uint64_t seed, Reaction reaction = {}) : _person(true), _random(seed), _range(reaction) {}
 
     bool IsPerson() const { return _person; }
+    const Reaction& Range() const { return _range; }
+    /// A lapse adds up to this much to a reaction.
+    static constexpr float kLongestLapse = 1.2f;
 
     /// Whether the point is on the screen and no wall or ground stands between it and the camera.
     bool Sees(World& world, Vec3 point) const;
@@ -61,6 +67,22 @@ public:
     /// so. Aiming at what they see, a person is off by a few pixels, which is a fraction of a degree.
     float AimError(World& world, float most = kAimErrorDegrees);
 
+    /// How a person misjudges one thing's size and place: by up to this share of its size and this far off in the
+    /// ground's plane. The error is the same each time the thing is looked at.
+    static constexpr float kSizeError = 0.15f;
+    static constexpr float kPlaceError = 0.7f;
+    struct Misjudgement {
+        float scale = 1;
+        Vec3 offset{0};
+    };
+    Misjudgement Misjudges(Key key);
+
+    /// Whether the one who asks, a pilot, makes up its mind again in this frame: a person does so a few times a
+    /// second, a bot every frame.
+    bool Decides(World& world, const void* who);
+    static constexpr float kQuickestDecision = 0.2f;
+    static constexpr float kSlowestDecision = 0.35f;
+
 private:
     /// What was seen of the thing at that time, or nothing when it was out of sight.
     struct Glimpse {
@@ -77,11 +99,14 @@ private:
     std::map<Key, std::deque<Glimpse>> _glimpses;
     double _lastFrame = -1;
     double _seenMoment = 0;
-    double _reaction = kSlowestReaction;
+    Reaction _range;
+    double _reaction = 0;
     double _nextReaction = 0;
     /// From -1 to 1.
     float _aimError = 0;
     double _nextAimError = 0;
+    std::map<Key, Misjudgement> _misjudgements;
+    std::map<const void*, double> _nextDecisions;
 };
 
 }  // namespace flushpoint

@@ -30,7 +30,8 @@ bool IsNamed(const Object& object, std::string_view path) {
 std::optional<std::pair<Ref<Control>, Vec2>> Hands::Reach(std::string_view path) const {
     for (Control* control : _world.FindAll<Control>()) {
         if (!IsNamed(control->Self(), path)) continue;
-        if (const auto pixel = _world.GetInterface().ReachablePoint(*control)) return {{control, *pixel}};
+        const auto pixel = _world.GetInterface().ReachablePoint(*control);
+        if (pixel && Noticed(*control)) return {{control, *pixel}};
     }
     return std::nullopt;
 }
@@ -43,7 +44,29 @@ int Hands::FreeFinger(int lowest) const {
     return lowest;
 }
 
-void Hands::BecomePerson(std::uint64_t seed) { _person.emplace(Person{.random = Random(seed)}); }
+void Hands::BecomePerson(std::uint64_t seed, double quickestReaction, double slowestReaction) {
+    _person.emplace(Person{.random = Random(seed), .quickest = quickestReaction, .slowest = slowestReaction});
+}
+
+bool Hands::Noticed(Control& control) const {
+    if (!_person) return true;
+    const double now = _world.GetTime().real;
+    auto [entry, isNew] = _person->sightings.try_emplace(&control);
+    if (isNew) {
+        entry->second = {.control = &control,
+                         .first = now,
+                         .reaction = _person->random.Range(static_cast<float>(_person->quickest),
+                                                           static_cast<float>(_person->slowest))};
+    }
+    return now - entry->second.first >= entry->second.reaction;
+}
+
+void Hands::LookAgain() {
+    if (!_person) return;
+    std::erase_if(_person->sightings, [this](const auto& seen) {
+        return !seen.second.control || !_world.GetInterface().ReachablePoint(*seen.second.control);
+    });
+}
 
 bool Hands::Ready() {
     if (!_person) return true;
@@ -114,7 +137,9 @@ bool Hands::Down(int finger, Vec2 pixel) {
 void Hands::Move(int finger, Vec2 pixel) {
     if (_person) {
         if (!_fingers.contains(finger)) return;
-        pixel += _person->errors[finger];
+        // The finger slides there over the next frames.
+        _person->goals[finger] = pixel + _person->errors[finger];
+        return;
     }
     if (_fingers.contains(finger)) _fingers[finger] = pixel;
     _world.GetInput().Push({Kind::Move, finger, pixel});
@@ -123,7 +148,9 @@ void Hands::Move(int finger, Vec2 pixel) {
 void Hands::Up(int finger, Vec2 pixel) {
     if (_person) {
         if (!_fingers.contains(finger)) return;
-        pixel += _person->errors[finger];
+        // It lifts where it has slid to.
+        _person->goals.erase(finger);
+        pixel = _fingers[finger];
     }
     _fingers.erase(finger);
     _world.GetInput().Push({Kind::Up, finger, pixel});
@@ -135,6 +162,20 @@ void Hands::Lift(int finger) {
     if (held == _fingers.end()) return;
     _world.GetInput().Push({Kind::Up, finger, held->second});
     _fingers.erase(held);
+    if (_person) _person->goals.erase(finger);
+}
+
+void Hands::Slide() {
+    if (!_person) return;
+    const float most = kFingerSpeed * _world.GetDisplay().size.y / 720 * _world.GetTime().delta;
+    for (const auto& [finger, goal] : _person->goals) {
+        const auto at = _fingers.find(finger);
+        if (at == _fingers.end() || at->second == goal) continue;
+        const Vec2 way = goal - at->second;
+        const float length = glm::length(way);
+        at->second = length <= most ? goal : at->second + way * (most / length);
+        _world.GetInput().Push({Kind::Move, finger, at->second});
+    }
 }
 
 void Hands::Type(const std::string& text) { _world.GetInput().Push({.kind = Kind::Text, .text = text}); }
@@ -151,6 +192,8 @@ void Hands::ReleaseAll() {
 }
 
 void Hands::FinishTaps() {
+    Slide();
+    LookAgain();
     for (const int finger : std::exchange(_tappingFingers, {})) Lift(finger);
     for (const std::string& key : std::exchange(_tappedKeys, {})) HoldKey(key, false);
 }

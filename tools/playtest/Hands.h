@@ -19,10 +19,14 @@ public:
     explicit Hands(World& world) : _world(world) {}
 
     /// From now on they are a person's: they touch the screen or press a key at most eight times a second, and each
-    /// touch lands a few pixels off. What comes too soon is refused, as if the finger had not yet come back.
-    void BecomePerson(std::uint64_t seed);
+    /// touch lands a few pixels off. What comes too soon is refused, as if the finger had not yet come back. A finger
+    /// slides no faster than a thumb swings a joystick round in a tenth of a second, and a control is reached only
+    /// once it has shown for a reaction time drawn between the two given.
+    void BecomePerson(std::uint64_t seed, double quickestReaction, double slowestReaction);
     static constexpr double kShortestTouchGap = 1.0 / 8;
     static constexpr float kTouchErrorPixels = 4;
+    /// Pixels a second on a screen 720 high: twice a joystick's reach of 90 in a tenth of a second.
+    static constexpr float kFingerSpeed = 1800;
 
     bool CanReach(std::string_view path) const { return Reach(path).has_value(); }
     /// Presses in the next frame and lets go in the one after. Gives false, and does nothing, if it is out of reach or
@@ -47,7 +51,8 @@ public:
     void Scroll(Vec2 pixel, float notches);
     void ReleaseAll();
 
-    /// Lets go of what was only tapped. Whoever steps the world calls it after each frame.
+    /// Lets go of what was only tapped, and slides a person's fingers on. Whoever steps the world calls it after each
+    /// frame.
     void FinishTaps();
 
 private:
@@ -57,6 +62,11 @@ private:
     };
 
     std::optional<std::pair<Ref<Control>, Vec2>> Reach(std::string_view path) const;
+    /// Whether a person has had the control in sight for long enough to reach for it.
+    bool Noticed(Control& control) const;
+    void Slide();
+    /// Forgets the controls that have gone from reach.
+    void LookAgain();
     int FreeFinger(int lowest) const;
     void Lift(int finger);
     /// Whether a person may touch again, which then counts as a touch.
@@ -67,6 +77,18 @@ private:
         double lastTouch = -1;
         /// Where each finger down lands against where it was meant to.
         std::map<int, Vec2> errors;
+        /// Where each finger is sliding to.
+        std::map<int, Vec2> goals;
+        double quickest = 0;
+        double slowest = 0;
+        /// When each control that was reached for came into sight, and how long it takes to notice. It is forgotten as
+        /// soon as it cannot be reached.
+        struct Sighting {
+            Ref<Control> control;
+            double first = 0;
+            double reaction = 0;
+        };
+        std::map<const Control*, Sighting> sightings;
     };
 
     World& _world;
@@ -75,7 +97,7 @@ private:
     std::set<std::string> _keys;
     std::vector<int> _tappingFingers;
     std::vector<std::string> _tappedKeys;
-    std::optional<Person> _person;
+    mutable std::optional<Person> _person;
 };
 
 }  // namespace flushpoint

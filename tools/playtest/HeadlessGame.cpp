@@ -22,7 +22,7 @@ Content& HeadlessGame::SharedContent() {
 Outcome HeadlessGame::Play(Bot bot, float seconds, float linger) {
     Monkey monkey(GetWorld(), GetHands(), _monkeySeeds.Range(0, INT32_MAX));
     if (bot == Bot::Person && !std::exchange(_person, true)) {
-        GetHands().BecomePerson(_monkeySeeds.Range(0, INT32_MAX));
+        GetHands().BecomePerson(_monkeySeeds.Range(0, INT32_MAX), _reaction.quickest, _reaction.slowest);
         // The pilots that there are looked with a bot's eyes.
         _pilots.clear();
     }
@@ -42,8 +42,9 @@ Outcome HeadlessGame::Play(Bot bot, float seconds, float linger) {
 
 std::optional<Outcome> HeadlessGame::ConsultPilots(bool letThemAct) {
     if (_pilots.empty()) {
-        _eyes = _person ? Eyes(_monkeySeeds.Range(0, INT32_MAX)) : Eyes();
-        _pilots = Pilot::CreateAll(_eyes);
+        _eyes = _person ? Eyes(_monkeySeeds.Range(0, INT32_MAX), _reaction) : Eyes();
+        _sight.emplace(_eyes);
+        _pilots = Pilot::CreateAll(*_sight);
         // The new pilots know nothing of what the old ones held.
         if (letThemAct) GetHands().ReleaseAll();
     }

@@ -24,6 +24,9 @@ public:
     /// Returns after the first frame of the scene.
     explicit HeadlessGame(const Options& options = {});
 
+    /// How quickly a person reacts, from the next play as a person on.
+    void SetReaction(Reaction reaction) { _reaction = reaction; }
+
     /// Parsed once for the whole process.
     static Content& SharedContent();
 
@@ -38,9 +41,11 @@ public:
 
 private:
     std::vector<std::unique_ptr<Pilot>> _pilots;
-    /// Each scene's pilots get new eyes.
+    /// Each scene's pilots get new eyes, and a new sight through them.
     Eyes _eyes;
+    std::optional<Sight> _sight;
     bool _person = false;
+    Reaction _reaction;
     Random _monkeySeeds;
     double _loadMilliseconds = 0;
 };

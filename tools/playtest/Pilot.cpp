@@ -1,7 +1,6 @@
 #include "playtest/Pilot.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
@@ -19,8 +18,6 @@ std::vector<std::pair<std::string, Pilot::Factory>>& Factories() {
 
 }  // namespace
 
-const char* NameOf(Outcome outcome) { return std::array{"won", "lost", "timeout"}[static_cast<std::size_t>(outcome)]; }
-
 bool Pilot::Register(const char* name, Factory factory) {
     if (std::ranges::count(Factories(), name, &std::pair<std::string, Factory>::first) > 0) {
         Log::FailAtStart(Concat("two pilots are registered as \"", name, "\""));
@@ -29,11 +26,11 @@ bool Pilot::Register(const char* name, Factory factory) {
     return true;
 }
 
-std::vector<std::unique_ptr<Pilot>> Pilot::CreateAll(Eyes& eyes) {
+std::vector<std::unique_ptr<Pilot>> Pilot::CreateAll(Sight& sight) {
     std::vector<std::unique_ptr<Pilot>> pilots;
     for (const auto& [name, create] : Factories()) {
         pilots.push_back(create());
-        pilots.back()->_eyes = &eyes;
+        pilots.back()->_sight = &sight;
     }
     return pilots;
 }

@@ -5,26 +5,21 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "playtest/Eyes.h"
 #include "playtest/Hands.h"
+#include "playtest/Sight.h"
 
 namespace flushpoint {
 
-enum class Outcome { Won, Lost, Timeout };
-
-/// "won", "lost" or "timeout".
-const char* NameOf(Outcome outcome);
-
-/// Knows how to play one mode of the game. It reads the world through its eyes, and acts only with the hands.
-/// Each loaded scene gets new pilots.
+/// Knows how to play one mode of the game. It knows the world only by its sight, and acts only with the hands; it
+/// includes nothing of the game. Each loaded scene gets new pilots.
 class Pilot : public Tracked {
 public:
     using Factory = std::unique_ptr<Pilot> (*)();
 
     /// Stops the program if another pilot has the name: both would act on the same scenes.
     static bool Register(const char* name, Factory factory);
-    /// They all look through the same eyes, which outlive them.
-    static std::vector<std::unique_ptr<Pilot>> CreateAll(Eyes& eyes);
+    /// They all share one sight, which outlives them.
+    static std::vector<std::unique_ptr<Pilot>> CreateAll(Sight& sight);
 
     /// Asked each frame; the other two are called only while it holds.
     virtual bool Applies(World& world) = 0;
@@ -33,10 +28,10 @@ public:
     virtual std::optional<Outcome> Result(World&) { return std::nullopt; }
 
 protected:
-    Eyes& GetEyes() const { return *_eyes; }
+    Sight& See() const { return *_sight; }
 
 private:
-    Eyes* _eyes = nullptr;
+    Sight* _sight = nullptr;
 };
 
 /// Write it once, in the pilot's source file.

@@ -26,7 +26,25 @@ struct Request {
     std::string shotFolder;
     double shotInterval = 2;
     bool gizmos = false;
+    Reaction reaction;
 };
+
+/// "LO-HI" in seconds, the quicker first.
+std::optional<Reaction> ParseReaction(const std::string& text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    try {
+        std::size_t used = 0;
+        const double quickest = std::stod(text.substr(0, dash), &used);
+        if (used != dash) return std::nullopt;
+        const double slowest = std::stod(text.substr(dash + 1), &used);
+        if (used != text.size() - dash - 1) return std::nullopt;
+        if (!(quickest >= 0 && quickest <= slowest && slowest <= 10)) return std::nullopt;
+        return Reaction{quickest, slowest};
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+}
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
@@ -56,6 +74,7 @@ nlohmann::ordered_json Play(const Request& request) {
     std::optional<Photographer> photographer;
     if (!request.shotFolder.empty()) photographer.emplace(request.shotFolder, request.game.window, request.gizmos);
     HeadlessGame game(request.game);
+    game.SetReaction(request.reaction);
     const Time& time = game.GetWorld().GetTime();
 
     std::vector<double> frameTimes;
@@ -116,6 +135,7 @@ int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
     GameOptions game = request.game;
     game.scene = "MainMenu";
     HeadlessGame headless(game);
+    headless.SetReaction(request.reaction);
     Campaign campaign(headless, options);
     const Time& time = headless.GetWorld().GetTime();
     const double start = time.real;
@@ -180,6 +200,7 @@ int main(int argc, char** argv) try {
     std::string bot = "play";
     std::string windowSize = "1280x720";
     std::string timeServer;
+    std::string reaction;
     std::string contentFolder;
     std::vector<std::string> prefs;
     bool list = false;
@@ -219,6 +240,11 @@ int main(int argc, char** argv) try {
     options.add_option("--pref", prefs, "Put this in the save first")
         ->type_name("KEY=VALUE")
         ->check([](const std::string& text) { return text.find('=') != text.npos ? "" : "expected KEY=VALUE"; });
+    options
+        .add_option("--reaction", reaction,
+                    "The person's reaction time is drawn between these seconds (0.35-0.6 unless given)")
+        ->type_name("LO-HI")
+        ->check([](const std::string& text) { return ParseReaction(text) ? "" : "expected seconds such as 0.35-0.6"; });
     options.add_flag("--profile", profile, "Start from the scene's save in tools/playtest/profiles.yaml");
     options.add_option("--save", request.game.saveFile, "Use this save instead of a throw-away one")->type_name("FILE");
     options
@@ -266,6 +292,7 @@ int main(int argc, char** argv) try {
     if (*check) return ReportOnContent(contentFolder.empty() ? ProgramFolder() + "/content" : contentFolder);
 
     request.bot = bots.at(bot);
+    if (!reaction.empty()) request.reaction = *ParseReaction(reaction);
     request.game.window = *ParseWindowSize(windowSize);
     request.game.timeServer = ParseEndpoint(timeServer);
     if (profile && !*sweep) request.game.prefs = ProfileFor(request.game.scene);

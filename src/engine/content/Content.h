@@ -62,6 +62,9 @@ public:
     void NoteSoundNamed(const std::string& name) const {
         if (_soundsNamedOnce.insert(name).second) _soundsNamed.push_back(name);
     }
+    /// Every scene and template compiled so far, by file. Those `rehearsed` can be copied by a loaded scene, so that
+    /// the renderer builds what they will need before any is copied in play.
+    const std::map<std::string, Blueprint>& Blueprints() const { return _blueprints; }
     std::string SoundFile(const std::string& name) const;
     std::string PictureFile(const std::string& name) const;
     std::vector<std::string> PictureNames() const;

@@ -1,6 +1,7 @@
 #include "engine/content/SoundRecipe.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -17,6 +18,10 @@ namespace {
 
 /// Longer than any effect or spoken line, and than any tune's loop.
 constexpr int kLongestSound = 120;
+/// Many times the largest recipe: a tune is rendered note by note to its end, whatever its length says.
+constexpr std::uintmax_t kLargestRecipe = 16 * 1024;
+/// A few sentences, which the voice speaks in well under the longest sound.
+constexpr std::size_t kLongestLine = 600;
 /// What sox is asked to do in the game's effects: generators, filters and shapes that keep a sound as long as it
 /// was made, and the one effect that adds silence, whose lengths are checked.
 const std::set<std::string, std::less<>> kEffects{
@@ -47,9 +52,13 @@ std::optional<double> Seconds(const std::string& word) {
 }  // namespace
 
 void CheckSoundRecipe(const std::string& path, const std::string& file) {
-    std::ifstream stream(path);
-    int number = 0;
+    int number = 1;
     const auto refuse = [&](const std::string& why) { throw ContentError(Concat(file, ":", number, ": ", why)); };
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kLargestRecipe)
+        refuse(Concat("the recipe is larger than ", kLargestRecipe / 1024, " KiB, more than any sound needs"));
+    std::ifstream stream(path);
+    number = 0;
     const auto checkChain = [&](const std::vector<std::string>& words, std::size_t from) {
         double padded = 0;
         for (std::size_t at = from; at < words.size(); ++at) {
@@ -90,6 +99,7 @@ void CheckSoundRecipe(const std::string& path, const std::string& file) {
         } else if (words[0] == "finish") {
             checkChain(words, 1);
         } else if (words[0] == "say" && !effect && words.size() > 1) {
+            if (line.size() > kLongestLine) refuse(Concat("the words are longer than ", kLongestLine, " letters"));
             made = true;
         } else if (words[0] == "voice" && !effect) {
             // espeak-ng's own options: a voice, and a pace and pitch within what it reads at sensibly.

@@ -8,8 +8,14 @@
 
 namespace flushpoint {
 
+GlBuilds& Builds() {
+    static GlBuilds builds;
+    return builds;
+}
+
 GlProgram::GlProgram(const char* vertex, const char* fragment, std::initializer_list<const char*> switches)
     : _name(glCreateProgram()) {
+    ++Builds().programs;
     std::string header = "#version 300 es\nprecision highp float;\n";
     for (const char* name : switches) header += Concat("#define ", name, "\n");
     std::array<char, 2048> complaint{};

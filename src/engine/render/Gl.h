@@ -10,6 +10,20 @@
 
 namespace flushpoint {
 
+/// What the renderer has handed the driver to build or keep since the process began. A software rasteriser takes
+/// a visible moment over each, so a scene builds all of its own while it loads and nothing while it plays.
+struct GlBuilds {
+    /// Each compiles two shaders and links them.
+    int programs = 0;
+    /// Vertex and index buffers that are kept, as against those filled anew each frame.
+    int meshes = 0;
+    /// Pictures and letters drawn into textures.
+    int pictures = 0;
+
+    bool operator==(const GlBuilds&) const = default;
+};
+GlBuilds& Builds();
+
 /// Owns one OpenGL name.
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class GlName {
@@ -63,6 +77,7 @@ void BindSmooth(GLuint texture, GLint minification = GL_LINEAR);
 template <class Items>
 void Upload(GLenum target, GLuint buffer, const Items& items, GLenum usage) {
     glBindBuffer(target, buffer);
+    if (usage != GL_STREAM_DRAW) ++Builds().meshes;
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data(), usage);
 }
 

@@ -79,6 +79,18 @@ InterfacePass::InterfacePass() {
     BindSmooth(_glyphSheet);
     const std::vector<std::uint8_t> blank(kSheetSize * kSheetSize);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSheetSize, kSheetSize, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+    BindSmooth(_blankPicture);
+    const std::array<std::uint8_t, 4> clear{};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+}
+
+void InterfacePass::DrawLetters(World& world) {
+    for (const char32_t digit : std::u32string_view(U"0123456789")) GlyphFor(digit);
+    for (const Label* label : world.FindAll<Label>(true)) {
+        for (const Label::Letter& letter : label->Arrange({1e4f, 1e4f}).letters) {
+            if (letter.character > ' ') GlyphFor(letter.character);
+        }
+    }
 }
 
 void InterfacePass::LayOut(World& world) { _placements = flushpoint::LayOut(world, true); }
@@ -187,6 +199,7 @@ const InterfacePass::SheetGlyph& InterfacePass::GlyphFor(char32_t character) {
 
     glBindTexture(GL_TEXTURE_2D, _glyphSheet);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    ++Builds().pictures;
     glTexSubImage2D(GL_TEXTURE_2D, 0, _sheetPen.x, _sheetPen.y, drawn.width, drawn.height, GL_RED, GL_UNSIGNED_BYTE,
                     drawn.field.data());
     const Vec2 pixels(drawn.width, drawn.height);
@@ -217,6 +230,7 @@ const InterfacePass::Bitmap& InterfacePass::BitmapFor(const Image& image, float 
         for (int part = 0; part < 3; ++part) pixel[part] = pixel[part] * pixel[3] / 255;
     }
     BindSmooth(bitmap.texture);
+    ++Builds().pictures;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, drawn->w, drawn->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, drawn->pixels);
     bitmap.size = {drawn->w, drawn->h};
     return bitmap;

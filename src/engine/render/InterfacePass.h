@@ -24,6 +24,10 @@ public:
     bool HidesScene(Vec2 screen) const;
     /// Canvases in the world are seen through the matrix.
     void Paint(World& world, const Mat4& viewProjection, SpriteBatch& batch);
+    /// Adds quads of every kind that cover nothing, with a picture and the letters' sheet: see `ShapePass::Rehearse`.
+    void Rehearse(SpriteBatch& batch) const { batch.AddEveryKind(_blankPicture, _glyphSheet); }
+    /// Draws the letters of every text in the world, shown or not, and the digits, so that none is drawn in play.
+    void DrawLetters(World& world);
 
 private:
     struct Brush;
@@ -46,6 +50,8 @@ private:
 
     std::vector<Placement> _placements;
     GlTexture _glyphSheet;
+    /// Of the format and filtering of the pictures, for rehearsals.
+    GlTexture _blankPicture;
     glm::ivec2 _sheetPen{0};
     std::unordered_map<char32_t, SheetGlyph> _glyphs;
     /// By picture and the size it was drawn at.

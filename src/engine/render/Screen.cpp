@@ -14,6 +14,13 @@ namespace {
 // How many degrees from the sun its haze reaches.
 constexpr float kSunHaze = 24;
 
+/// What a rehearsal draws with, whatever the view.
+struct Rehearsal {
+    bool lamps;
+    bool sun;
+    bool stars;
+};
+
 }  // namespace
 
 struct Screen::Passes {
@@ -45,12 +52,12 @@ struct Screen::Passes {
     }
 
     /// Fills what the scene left empty.
-    void DrawSky(const View& view) {
+    void DrawSky(const View& view, const Rehearsal* rehearsal) {
         const float tangent = std::tan(glm::radians(view.camera.fieldOfView) / 2);
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
         const float toCorner = glm::degrees(std::atan(tangent * std::hypot(aspect, 1.0f)));
-        const bool sun = Angle(view.rotation * kForward, view.toSun) < toCorner + kSunHaze;
-        const bool stars = view.air.stars > 0;
+        const bool sun = rehearsal ? rehearsal->sun : Angle(view.rotation * kForward, view.toSun) < toCorner + kSunHaze;
+        const bool stars = rehearsal ? rehearsal->stars : view.air.stars > 0;
         const std::initializer_list<const char*> switches{sun ? "SUN" : "NO_SUN", stars ? "STARS" : "NO_STARS"};
         const GlProgram& sky =
             skies.try_emplace({sun, stars}, Shaders::kSkyVertex, Shaders::kSkyFragment, switches).first->second;
@@ -65,13 +72,17 @@ struct Screen::Passes {
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
-    int DrawScene(World& world, const View& view, bool highQuality, bool gizmos) {
+    int DrawScene(World& world, const View& view, bool highQuality, bool gizmos, const Rehearsal* rehearsal = nullptr) {
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
-        shapes.Prepare(world, view, highQuality);
+        if (rehearsal) {
+            shapes.Rehearse(world, view, highQuality, rehearsal->lamps);
+        } else {
+            shapes.Prepare(world, view, highQuality);
+        }
 
         // Only a scene with smoothed edges needs to be drawn aside and copied over. The sky goes after what is solid,
         // so that it is worked out only where nothing hides it.
@@ -81,13 +92,17 @@ struct Screen::Passes {
         shapes.DrawOpaque(view);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
-        DrawSky(view);
+        DrawSky(view, rehearsal);
 
         glEnable(GL_BLEND);
         glEnable(GL_CULL_FACE);
         shapes.DrawTransparent(view);
         glDisable(GL_CULL_FACE);
-        PaintEffects(world, view, sprites);
+        if (rehearsal) {
+            interface.Rehearse(sprites);
+        } else {
+            PaintEffects(world, view, sprites);
+        }
         if (gizmos) PaintGizmos(world, view, sprites);
         const int triangles = shapes.Triangles() + sprites.Flush();
 
@@ -103,6 +118,35 @@ struct Screen::Passes {
         glDrawArrays(GL_TRIANGLES, 0, 3);
         return triangles;
     }
+
+    /// Builds what the scene may need, so that nothing is built in play. Needs the scene's camera to draw with.
+    void Ready(World& world, const Camera& camera, const Environment& air) {
+        shapes.BuildMeshes(world);
+        interface.DrawLetters(world);
+        const View view{camera, air};
+        // Each quality draws the sky with and without the sun and the stars, and the shapes with and without lamps.
+        for (const bool highQuality : {true, false}) {
+            for (const bool sun : {false, true}) {
+                for (const bool stars : {false, true}) {
+                    const Rehearsal rehearsal{sun != stars, sun, stars};
+                    DrawScene(world, view, highQuality, false, &rehearsal);
+                }
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        for (const bool scissor : {false, true}) {
+            interface.Rehearse(sprites);
+            if (scissor) glEnable(GL_SCISSOR_TEST);
+            sprites.Flush();
+        }
+    }
+
+    /// Whether the scene on show has had `Ready`.
+    bool ready = false;
+    const World* world = nullptr;
 };
 
 Screen::Screen() : _passes(std::make_unique<Passes>()) { glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); }
@@ -119,8 +163,13 @@ int Screen::Draw(World& world) {
     const bool hidden = passes.interface.HidesScene(passes.size);
     int triangles = 0;
     const Ref<Camera> camera = Camera::Main(world);
+    const Ref<Environment> air = Environment::Latest(world);
+    if (passes.world != &world) {
+        passes.world = &world;
+        world.OnSceneLoaded.Attach(this, [&passes] { passes.ready = false; });
+    }
+    if (camera && !std::exchange(passes.ready, true)) passes.Ready(world, *camera, air ? *air : passes.plainAir);
     if (camera && !hidden) {
-        const Ref<Environment> air = Environment::Latest(world);
         triangles = passes.DrawScene(world, {*camera, air ? *air : passes.plainAir}, highQuality, showGizmos);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

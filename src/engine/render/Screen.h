@@ -8,10 +8,14 @@
 namespace flushpoint {
 
 /// Draws the world into the current OpenGL ES 3.0 context. It only reads the world.
-class Screen {
+///
+/// Whatever a scene can need is built at the first drawing after it loads, behind its loading screen: every program in
+/// every state it is drawn in, for both qualities, with lamps and the sun or without; the meshes of all its shapes and
+/// of the templates it may copy; the letters of its texts.
+class Screen : public Tracked {
 public:
     Screen();
-    ~Screen();
+    ~Screen() override;
 
     /// Gives the number of triangles in view.
     int Draw(World& world);

@@ -1,7 +1,11 @@
 #include "engine/render/ShapePass.h"
 
+#include <numeric>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/content/Assembler.h"
+#include "engine/content/Content.h"
 #include "engine/effects/Light.h"
 #include "engine/render/Shaders.h"
 
@@ -29,6 +33,18 @@ bool CastsShadow(const MeshRenderer& renderer) {
     return renderer.shadow && renderer.color.alpha >= 1 && !IsFlat(renderer.shape);
 }
 
+/// Seen by every frustum.
+constexpr Bounds kEverywhere{Vec3(-1e9f), Vec3(1e9f)};
+
+/// A triangle with all its corners in one place: drawn, it covers no pixel.
+void UploadPoint(GlVertexArray& layout, GlBuffer& vertices, GlBuffer& indices, std::initializer_list<int> parts) {
+    glBindVertexArray(layout);
+    Upload(GL_ARRAY_BUFFER, vertices, std::vector<float>(3 * std::accumulate(parts.begin(), parts.end(), 0), 0.0f),
+           GL_STATIC_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices, std::array<std::uint32_t, 3>{0, 1, 2}, GL_STATIC_DRAW);
+    SetAttributes(0, parts);
+}
+
 }  // namespace
 
 ShapePass::ShapePass() {
@@ -39,6 +55,22 @@ ShapePass::ShapePass() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glBindFramebuffer(GL_FRAMEBUFFER, *target);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *map, 0);
+    }
+    UploadPoint(_rehearsalMesh.layout, _rehearsalMesh.vertices, _rehearsalMesh.indices, {3, 3, 3});
+    _rehearsalMesh.indexCount = 3;
+    Chunk& chunk = _rehearsalChunk;
+    UploadPoint(chunk.mesh.layout, chunk.mesh.vertices, chunk.mesh.indices, {3, 3, 4});
+    chunk.mesh.indexCount = chunk.casterIndexCount = 3;
+    chunk.bounds = kEverywhere;
+}
+
+void ShapePass::BuildMeshes(World& world) {
+    for (const MeshRenderer* renderer : world.FindAll<MeshRenderer>(true)) MeshOf(*renderer);
+    // What the scene's fields name was assembled on trial as it loaded; nothing else can be copied in play.
+    for (const auto& [file, blueprint] : world.GetContent().Blueprints()) {
+        if (!blueprint.rehearsed || !_templatesBuilt.insert(&blueprint).second) continue;
+        const std::unique_ptr<Object> copy = Assembler::Assemble(world, blueprint);
+        for (const MeshRenderer* renderer : copy->GetAllInChildren<MeshRenderer>()) MeshOf(*renderer);
     }
 }
 
@@ -133,11 +165,30 @@ void ShapePass::GatherLamps(World& world, const View& view) {
     }
 }
 
-void ShapePass::Prepare(World& world, const View& view, bool shadows) {
+void ShapePass::MergeSceneryIfChanged(World& world, const View& view) {
     const Roster& scenery = world.RosterOf(typeid(StaticScenery));
     if (scenery.Revision() != _mergedRevision) MergeScenery(scenery, std::max(8.0f, view.air.fog.y / 8));
+}
+
+void ShapePass::Prepare(World& world, const View& view, bool shadows) {
+    MergeSceneryIfChanged(world, view);
+    // A rehearsal left nothing of the scenery in its shadow map.
+    if (std::exchange(_rehearsing, false)) _sceneryShadowKey.reset();
     GatherItems(world, view);
     GatherLamps(world, view);
+    _triangles = 0;
+    _shadows = shadows;
+    if (shadows) DrawShadowMap(view);
+}
+
+void ShapePass::Rehearse(World& world, const View& view, bool shadows, bool lamps) {
+    MergeSceneryIfChanged(world, view);
+    _rehearsing = true;
+    _sceneryShadowKey.reset();
+    const Item nothing{kRehearsalMesh, kEverywhere, true, {{Vec4(0), Vec4(0), Vec4(0)}, Vec4(0), Vec4(0)}};
+    _opaque.assign(1, nothing);
+    _transparent.assign(1, nothing);
+    _anyLamps = lamps;
     _triangles = 0;
     _shadows = shadows;
     if (shadows) DrawShadowMap(view);
@@ -165,7 +216,7 @@ void ShapePass::DrawShadowMap(const View& view) {
         glClear(GL_DEPTH_BUFFER_BIT);
         Program(false, true).Use();
         Program(false, true).Set("viewProjection", matrix);
-        for (const Chunk& chunk : _chunks) {
+        for (const Chunk& chunk : Chunks()) {
             if (chunk.casterIndexCount == 0 || !frustum.Sees(chunk.bounds)) continue;
             glBindVertexArray(chunk.mesh.layout);
             glDrawElements(GL_TRIANGLES, chunk.casterIndexCount, GL_UNSIGNED_INT, nullptr);
@@ -231,7 +282,7 @@ int ShapePass::DrawItems(const std::vector<Item>& items, const Frustum& frustum,
     Upload(GL_ARRAY_BUFFER, _instances, instances, GL_STREAM_DRAW);
     int triangles = 0;
     for (const Run& run : runs) {
-        const GpuMesh& mesh = _meshes[run.mesh];
+        const GpuMesh& mesh = MeshAt(run.mesh);
         glBindVertexArray(mesh.layout);
         SetAttributes(3, {4, 4, 4, 4, 4}, run.first * sizeof(Instance), true);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, run.count);
@@ -246,7 +297,7 @@ void ShapePass::DrawOpaque(const View& view) {
     _triangles += DrawItems(_opaque, view.frustum, false);
 
     std::vector<const Chunk*> seen;
-    for (const Chunk& chunk : _chunks) {
+    for (const Chunk& chunk : Chunks()) {
         if (view.frustum.Sees(chunk.bounds)) seen.push_back(&chunk);
     }
     std::ranges::sort(seen, {}, [&view](const Chunk* chunk) {

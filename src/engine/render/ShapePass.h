@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 
 #include "engine/render/Gl.h"
 #include "engine/render/Shapes.h"
@@ -17,6 +19,13 @@ public:
 
     /// Looks at the world and, if shadows are wanted, draws their map. Changes the bound framebuffer.
     void Prepare(World& world, const View& view, bool shadows);
+    /// Takes the place of `Prepare` for a drawing that shows nothing but uses every program of the pass in each state
+    /// that it draws them in, with lamps or without: a driver that finishes a program only at its first drawing, as a
+    /// software rasteriser does over tens of milliseconds, then does so behind the loading screen, and not in play at
+    /// the moment a lamp first comes into view.
+    void Rehearse(World& world, const View& view, bool shadows, bool lamps);
+    /// Builds the mesh of every shape in the world, shown or not, and of the templates it may copy.
+    void BuildMeshes(World& world);
     void DrawOpaque(const View& view);
     void DrawTransparent(const View& view);
     /// How many the camera has been shown since `Prepare`.
@@ -49,7 +58,13 @@ private:
         int casterIndexCount = 0;
     };
 
+    /// Stands for the rehearsal's mesh, which is squeezed to a point.
+    static constexpr int kRehearsalMesh = -1;
+
     int MeshOf(const MeshRenderer& renderer);
+    const GpuMesh& MeshAt(int index) const { return index == kRehearsalMesh ? _rehearsalMesh : _meshes[index]; }
+    std::span<const Chunk> Chunks() const { return _rehearsing ? std::span(&_rehearsalChunk, 1) : std::span(_chunks); }
+    void MergeSceneryIfChanged(World& world, const View& view);
     void MergeScenery(const Roster& scenery, float chunkSize);
     void GatherItems(World& world, const View& view);
     void GatherLamps(World& world, const View& view);
@@ -66,6 +81,11 @@ private:
     GlBuffer _instances;
 
     std::vector<Chunk> _chunks;
+    GpuMesh _rehearsalMesh;
+    Chunk _rehearsalChunk;
+    bool _rehearsing = false;
+    /// The templates whose meshes are built.
+    std::set<const Blueprint*> _templatesBuilt;
     std::uint64_t _mergedRevision = 0;
     std::vector<Item> _opaque;
     std::vector<Item> _transparent;

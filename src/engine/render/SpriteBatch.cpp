@@ -28,6 +28,18 @@ void SpriteBatch::Add(const Material& material, const std::array<Corner, 4>& cor
     _runs.back().count += 6;
 }
 
+void SpriteBatch::AddEveryKind(GLuint picture, GLuint sheet) {
+    const Corner point{Vec4(0), Vec4(0), Vec4(0), Vec4(0), Vec4(0)};
+    for (const glm::ivec4 scissor : {glm::ivec4(0), glm::ivec4(0, 0, 1, 1)}) {
+        for (std::size_t kind = 0; kind < _programs.size(); ++kind) {
+            const auto each = static_cast<Kind>(kind);
+            const bool pictured = each == Kind::Picture || each == Kind::SweptPicture;
+            const GLuint texture = pictured ? picture : each == Kind::Glyph ? sheet : 0;
+            Add({each, texture, scissor}, {point, point, point, point});
+        }
+    }
+}
+
 int SpriteBatch::Flush() {
     glBindVertexArray(_layout);
     Upload(GL_ARRAY_BUFFER, _buffer, _corners, GL_STREAM_DRAW);

@@ -35,6 +35,9 @@ public:
 
     /// The corners go round the quad.
     void Add(const Material& material, const std::array<Corner, 4>& corners);
+    /// Adds a quad of every kind, squeezed to a point so that it covers nothing, each clipped and not: drawn, they
+    /// have the driver finish every program of the batch in the state that the pass draws in.
+    void AddEveryKind(GLuint picture, GLuint sheet);
     /// Gives the number of triangles.
     int Flush();
 

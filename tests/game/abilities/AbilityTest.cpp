@@ -12,6 +12,7 @@
 #include "game/level/hero/RouteMovementHandler.h"
 #include "game/level/input/BossFightUiHandler.h"
 #include "support/Sandbox.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -418,6 +419,24 @@ TEST_F(HeroAbilities, AbilityDamageGrowsWithTheDamageUpgradesNotThePlayersLevel)
         EXPECT_EQ(hurtWith(0, 20), plain);
         EXPECT_GT(hurtWith(6, 10), plain);
     }
+}
+
+// When the camera titan comes down from carrying a toilet off, its landing hurts what stands within the blow's reach
+// by the blow's damage, once.
+TEST_F(HeroAbilities, TheCameraTitansLandingHurtsWhatStandsNear) {
+    Enter("CameraTitan", 2);
+    const auto damage = static_cast<int>(Tuned(Model(), "CameraManLandHandler", "_damage"));
+    ASSERT_GT(damage, 0);
+    for (const auto& toilet : _toilets) toilet->Self().Get<NavMeshAgent>()->SetEnabled(false);
+    _toilets[0]->Self().SetPosition(Hero().Position() + Hero().Forward() * 1.8f);
+    // Out of the grab's reach, within the landing's.
+    _toilets[1]->Self().SetPosition(Hero().Position() + Hero().Forward() * 3.8f);
+    Step();
+    const int health = _toilets[1]->GetHealthHandler().GetHealth();
+    ASSERT_TRUE(RunUntil([&] { return _toilets[0]->GetHealthHandler().IsDead(); }, 4));
+    ASSERT_TRUE(RunUntil([&] { return !Combat().IsAttacking(); }, 4));
+    Run(0.5f);
+    EXPECT_EQ(_toilets[1]->GetHealthHandler().GetHealth(), health - damage);
 }
 
 TEST_F(HeroAbilities, TheTvManBurnsWhileHeBlocksUntilTheGaugeIsSpent) {

@@ -310,11 +310,17 @@ namespace {
 TEST_F(CarLevel, TheWheelsRideOverABumpAndTheBodyRocksWhenHit) {
     // The first bump lies some thirty metres up the road.
     float highest = 0;
-    afterFrame = [&](double) { highest = std::max(highest, At("WheelFrontLeft").Position().y); };
+    // Each wheel finds the ground under it for itself: on the bump the front wheels stand above the rear ones.
+    float frontAbove = 0;
+    afterFrame = [&](double) {
+        highest = std::max(highest, At("WheelFrontLeft").Position().y);
+        frontAbove = std::max(frontAbove, At("WheelFrontLeft").Position().y - At("WheelRearLeft").Position().y);
+    };
     Run(7);
     afterFrame = {};
     EXPECT_GT(highest, 0.55f + 0.15f) << "the wheel climbs the bump";
     EXPECT_LT(highest, 0.55f + 0.4f);
+    EXPECT_GT(frontAbove, 0.1f);
 
     float roll = 0;
     afterFrame = [&](double) { roll = std::max(roll, std::abs(EulerAngles(At("Sway").LocalRotation()).z)); };
@@ -323,6 +329,15 @@ TEST_F(CarLevel, TheWheelsRideOverABumpAndTheBodyRocksWhenHit) {
     afterFrame = {};
     EXPECT_NEAR(roll, 5, 0.1f);
     EXPECT_TRUE(IsSameRotation(At("Sway").LocalRotation(), kNoRotation));
+}
+
+// The body lies along the car as it drives, tipped only as far as the wheels under it are.
+TEST_F(CarLevel, TheBodyLiesAlongTheCarAsItDrives) {
+    float worst = 0;
+    afterFrame = [&](double) { worst = std::max(worst, Angle(At("Chassis").Forward(), Car().Self().Forward())); };
+    Run(6);
+    afterFrame = {};
+    EXPECT_LT(worst, 15);
 }
 
 TEST_F(CarLevel, AStoppedCarsTyresStandStill) {
@@ -424,6 +439,28 @@ TEST_F(CarLevel, TheSawCutsOnceAPeriod) {
     afterFrame = {};
     EXPECT_NEAR(static_cast<double>(cuts.size()), seconds / period, 1.0);
     for (const int cut : cuts) EXPECT_EQ(cut, damage);
+}
+
+// Only living monsters by the road draw the dispatcher's warning: a pack already dead as the car passes draws none.
+TEST_F(CarLevel, TheDispatcherSaysNothingOfDeadMonsters) {
+    for (const bool dead : {false, true}) {
+        SCOPED_TRACE(dead);
+        // Another car level takes the checkpoint that an earlier wreck left, so that this one starts at the start.
+        Load("Car2");
+        Load("Car1");
+        // Long enough for the opening line and the pause after it.
+        Run(9);
+        ASSERT_FALSE(Find<SubtitleVisual>());
+        if (dead) {
+            for (HealthHandler* monster : At("Pack1").GetAllInChildren<HealthHandler>()) monster->Kill();
+        }
+        At("Pack1").SetPosition(Car().Position() + Vec3(0, 0, 6));
+        bool said = false;
+        afterFrame = [&](double) { said = said || Find<SubtitleVisual>(); };
+        Run(5);
+        afterFrame = {};
+        EXPECT_EQ(said, !dead);
+    }
 }
 
 // Once the car is wrecked the level is over: the dispatcher says nothing more of the monsters round the wreck, nor a

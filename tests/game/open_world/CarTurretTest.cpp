@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "game/common/HealthHandler.h"
 #include "game/open_world/car/CarGunShootHandler.h"
 #include "support/Sandbox.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -63,6 +66,45 @@ TEST_F(Turret, TheAutoAimTurnsOnlyTowardATargetInItsConeThatNoWallHides) {
             EXPECT_NEAR(turned, 0, 0.01f) << row.what;
         }
     }
+}
+
+// The auto-aim turns the shorter way to a target on either side and comes to rest on it.
+TEST_F(Turret, TheAutoAimSettlesOnATargetOnEitherSide) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        const Vec3 target{3 * side, 1, 12};
+        Place(target, false);
+        const float start = EulerAngles(At("Gun/Lead").Rotation()).y;
+        Run(0.2f);
+        EXPECT_GT((EulerAngles(At("Gun/Lead").Rotation()).y - start) * side, 0) << "it turns toward the target";
+        Run(3);
+        const Vec3 aim = At("Gun/Lead").Forward();
+        const Vec3 toTarget = target - At("Gun/Lead").Position();
+        EXPECT_LT(Angle(Flat(aim), Flat(toTarget)), 1);
+    }
+}
+
+// Turned nearly a whole turn round by hand, to stop just past a target, the aim's angle has run on far from the
+// target's; the auto-aim still turns the short way back to it, not on round the long way.
+TEST_F(Turret, AfterNearlyAWholeTurnByHandTheAutoAimStillTurnsTheShortWay) {
+    Place({3, 1, 12}, false);
+    const auto perPixel = static_cast<float>(Tuned(At("Gun"), "GunRotationHandler", "_sensitivity"));
+    ASSERT_GT(perPixel, 0);
+    // Round to the left, away from the target, a little at a time, to stop some 20 degrees to the right of ahead.
+    const Vec2 middle = GetWorld().GetDisplay().size * 0.5f;
+    const int strokes = static_cast<int>(std::ceil(340 / perPixel / 200));
+    const float stroke = 340 / perPixel / static_cast<float>(strokes);
+    for (int each = 0; each < strokes; ++each) {
+        GetHands().Down(2, middle + Vec2(100, 0));
+        Step();
+        GetHands().Move(2, middle + Vec2(100 - stroke, 0));
+        Step();
+        GetHands().Up(2, middle + Vec2(100 - stroke, 0));
+        Step();
+    }
+    Run(1.5f);
+    const Vec3 toTarget = Vec3(3, 1, 12) - At("Gun/Lead").Position();
+    EXPECT_LT(Angle(Flat(At("Gun/Lead").Forward()), Flat(toTarget)), 1);
 }
 
 // The beam stops at the first wall: a target straight ahead behind one takes no harm and the beam stays dark.

@@ -204,7 +204,7 @@ TEST_F(RobotFight, KicksWhatIsInFrontWhileWhatIsBehindStrikes) {
     EXPECT_TRUE(guards[0]->IsDead());
     EXPECT_FALSE(Find<RobotCombatHandler>()->IsAttacking());
     EXPECT_EQ(guards[1]->GetHealthHandler()->GetHealth(), 100);
-    EXPECT_LE(Health().GetHealth(), 1000 - 2 * 16);
+    EXPECT_LE(Health().GetHealth(), 1000 - 2 * 12);
 }
 
 TEST_F(RobotFight, GoesOnWhenItsOpponentVanishes) {

@@ -1,9 +1,4 @@
-#include "engine/content/Content.h"
-#include "engine/physics/Physics.h"
-#include "game/common/HealthHandler.h"
-#include "game/level/screens/DeathCanvasHandler.h"
-#include "game/level/screens/WinCanvasHandler.h"
-#include "game/open_world/car/CarAgentHandler.h"
+#include "playtest/Hands.h"
 #include "playtest/Pilot.h"
 
 namespace flushpoint {
@@ -14,85 +9,60 @@ namespace {
 /// the boss while the car is held at a blockpost and otherwise at whatever stands in the way ahead.
 class CarPilot : public Pilot {
     static constexpr int kAimFinger = 6;
-    /// Pixels of drag for each degree that the aim is off, and at most in one frame.
-    static constexpr float kPixelsPerDegree = 3;
-    static constexpr float kLongestStroke = 45;
+    /// Pixels of drag that turn the turret a degree, as a player soon learns, and the most in one stroke.
+    static constexpr float kPixelsPerDegree = 5;
+    static constexpr float kLongestStroke = 200;
+    /// The share of the aim's error that one stroke takes away. A person sees the turret turn only a reaction time
+    /// later, so each stroke makes up only part of the way and the next looks again.
+    static constexpr float kStrokeShare = 0.4f;
+    /// A bot sees the turret turn at once and strokes every frame, a share of the error and at most a short way.
+    static constexpr float kBotStrokeShare = 0.6f;
+    static constexpr float kLongestBotStroke = 45;
     static constexpr float kSightRange = 60;
     /// Some six pixels at the car camera's field of view.
     static constexpr float kAimErrorDegrees = 0.5f;
 
-    bool Applies(World& world) override {
-        if (!_car) _car = world.Find<CarAgentHandler>();
-        return static_cast<bool>(_car);
-    }
+    // A wrecked car is taken off the road, and the level's end screen is still to come.
+    bool Applies(World& world) override { return _rode = _rode || See().SeeCar(world).has_value(); }
 
     void Act(World& world, Hands& hands) override {
-        if (!_lead) _lead = world.Top().Find("Gun/Lead");
-        if (!_lead || _car->GetHealthHandler().IsDead()) return hands.Up(kAimFinger, _finger);
-        const std::optional<Vec3> target = ChooseTarget(world);
-        if (!target) return;
-        const Vec3 way = Normalized(*target - _lead->Position());
+        const std::optional<Sight::Car> seen = See().SeeCar(world);
+        if (!seen || !seen->alive) return hands.Up(kAimFinger, _finger);
+        const Sight::Car& car = *seen;
+        // The eyes watch all the time; a person picks what to shoot at, and strokes towards it, a few times a second.
+        const std::optional<Vec3> target = ChooseTarget(world, car);
+        if (!See().Decides(world, this) || !target) return;
+        const Vec3 way = Normalized(*target - car.muzzle);
         const float yaw = glm::degrees(std::atan2(way.x, way.z));
         const float pitch = -glm::degrees(std::asin(std::clamp(way.y, -1.0f, 1.0f)));
-        const Vec3 aim = EulerAngles(_lead->Rotation());
+        const Vec3 aim = EulerAngles(car.aim);
         // A person's aim wavers by a few pixels about the target.
-        const float waver = GetEyes().AimError(world, kAimErrorDegrees);
+        const float waver = See().AimError(world, kAimErrorDegrees);
         const Vec2 error(Wrap(yaw + waver - aim.y), aim.x - pitch + waver * 0.5f);
         if (std::abs(error.x) < 0.5f && std::abs(error.y) < 0.5f) return;
-        Drag(world, hands, glm::clamp(error * kPixelsPerDegree, -kLongestStroke, kLongestStroke));
+        const bool person = See().IsPerson();
+        const float longest = person ? kLongestStroke : kLongestBotStroke;
+        const Vec2 stroke = error * kPixelsPerDegree * (person ? kStrokeShare : kBotStrokeShare);
+        Drag(world, hands, glm::clamp(stroke, -longest, longest));
     }
 
-    std::optional<Outcome> Result(World& world) override {
-        if (world.Find<WinCanvasHandler>()) return Outcome::Won;
-        if (world.Find<DeathCanvasHandler>()) return Outcome::Lost;
-        return std::nullopt;
-    }
+    std::optional<Outcome> Result(World& world) override { return See().Ending(world); }
 
-    /// Where the boss of the blockpost was seen while the car fights, else the nearest live thing on the target
-    /// layers ahead.
-    std::optional<Vec3> ChooseTarget(World& world) {
-        const LayerMask bosses = world.GetContent().Layer("Boss");
-        LayerMask targets = world.GetContent().Layer("Enemy");
-        targets.bits |= world.GetContent().Layer("Obstacle").bits;
-        if (_car->IsInFightMode()) targets = bosses;
-        const Vec3 from = _lead->Position();
+    /// The nearest target in sight; a weak spot that shines goes first, as it is open only for a moment.
+    std::optional<Vec3> ChooseTarget(World& world, const Sight::Car& car) const {
         std::optional<Vec3> best;
         float nearest = kSightRange;
-        for (HealthHandler* health : world.FindAll<HealthHandler>()) {
-            if (health->IsDead() || !targets.Has(health->Self().Layer()) || IsShut(world, *health)) continue;
-            const Vec3 point = AimPoint(*health);
-            const bool seen = !IsHidden(world, from, point - from) && GetEyes().Sees(world, point);
-            // A person aims where the target was a reaction time ago.
-            const std::optional<Vec3> where =
-                GetEyes().Recalls(world, {health, 0}, seen ? std::optional(point) : std::nullopt);
-            if (!where || glm::length(*where - from) >= nearest) continue;
-            nearest = glm::length(*where - from);
-            best = where;
+        bool shines = false;
+        for (const Sight::Target& target : See().SeeCarTargets(world, car.heldAtBlockpost, car.muzzle)) {
+            const float distance = glm::length(target.middle - car.muzzle);
+            if (distance >= kSightRange || target.shines < shines || (target.shines == shines && distance >= nearest)) {
+                continue;
+            }
+            nearest = distance;
+            shines = target.shines;
+            best = target.middle;
         }
         return best;
-    }
-
-    static bool IsHidden(World& world, Vec3 from, Vec3 way) {
-        return world.GetPhysics()
-            .Raycast(from, Normalized(way), glm::length(way), world.GetContent().Layer("Map"))
-            .has_value();
-    }
-
-    /// A weak spot that is not yet open cannot be hit, so a player leaves it be. A person knows an open one by its
-    /// shine.
-    bool IsShut(World& world, const HealthHandler& health) const {
-        if (GetEyes().IsPerson()) {
-            const Ref<Object> shine = health.Self().Find("Shine");
-            return shine && !GetEyes().Notices(world, shine.Get(), shine->IsActive());
-        }
-        const Ref<Collider> body = health.Self().Get<Collider>();
-        return body && !body->IsEnabled();
-    }
-
-    /// The middle of what can be hit, which is where a player looks.
-    static Vec3 AimPoint(const HealthHandler& health) {
-        const Ref<Collider> body = health.Self().Get<Collider>();
-        return body ? body->WorldVolume().center : health.Position();
     }
 
     static float Wrap(float degrees) {
@@ -121,9 +91,8 @@ class CarPilot : public Pilot {
         hands.Move(kAimFinger, _finger);
     }
 
-    Ref<CarAgentHandler> _car;
-    Ref<Object> _lead;
     Vec2 _finger{0};
+    bool _rode = false;
     bool _down = false;
 };
 

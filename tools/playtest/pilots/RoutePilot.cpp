@@ -1,8 +1,4 @@
-#include "game/level/enemies/EnemyCombatHandler.h"
-#include "game/level/hero/PlayerCombatHandler.h"
-#include "game/level/input/TempInputCanvas.h"
-#include "game/level/screens/DeathCanvasHandler.h"
-#include "game/level/screens/WinCanvasHandler.h"
+#include "playtest/Hands.h"
 #include "playtest/Pilot.h"
 
 namespace flushpoint {
@@ -16,51 +12,35 @@ class RoutePilot : public Pilot {
     static constexpr float kLongestBlock = 1;
     static constexpr float kThreatRange = 4;
 
-    bool Applies(World& world) override {
-        if (!_hero) _hero = world.Find<PlayerBehaviour>();
-        return static_cast<bool>(_hero);
-    }
+    bool Applies(World& world) override { return See().SeeHero(world).has_value(); }
 
     void Act(World& world, Hands& hands) override {
         const float delta = world.GetTime().delta;
-        // The fight is seen by the enemy that the hero faces.
-        const bool fighting = GetEyes().Notices(world, _hero->GetCombatHandler().GetCurrentEnemy().Get(),
-                                                _hero->GetCombatHandler().InCombatState());
-        const bool blocks = fighting && _blockedFor < kLongestBlock && SeesWarning(world);
-        hands.HoldKey("K", blocks);
+        const bool fighting = See().SeeHero(world)->fighting;
+        const bool warned = See().SeesWarningNear(world, kThreatRange);
+        const bool clawed = See().SeesClaw(world);
+        const bool blocks = fighting && _blockedFor < kLongestBlock && warned;
         if (blocks) _blockedFor += delta;
-        const Ref<TempInputCanvas> claw = world.Find<TempInputCanvas>();
-        const bool clawed = GetEyes().Notices(world, claw.Get(), static_cast<bool>(claw));
-        if (!_taps.Tick(delta, kSecondsBetweenTaps)) return;
+        // A person makes up their mind to block or let go a few times a second.
+        if (See().Decides(world, this)) _blocking = blocks;
+        hands.HoldKey("K", _blocking);
+        _sinceTap += delta;
+        if (_sinceTap < kSecondsBetweenTaps) return;
+        _sinceTap = 0;
 
         if (clawed) {
             hands.TapAt(world.GetDisplay().size / 2.0f);
-        } else if (fighting && !blocks) {
+        } else if (fighting && !_blocking) {
             hands.Tap("Attack");
             _blockedFor = 0;
         }
     }
 
-    std::optional<Outcome> Result(World& world) override {
-        if (world.Find<WinCanvasHandler>()) return Outcome::Won;
-        if (world.Find<DeathCanvasHandler>()) return Outcome::Lost;
-        return std::nullopt;
-    }
+    std::optional<Outcome> Result(World& world) override { return See().Ending(world); }
 
-    /// Every warning is looked at, so that each is noticed in its own time.
-    bool SeesWarning(World& world) const {
-        bool sees = false;
-        for (const EnemyCombatHandler* enemy : world.FindAll<EnemyCombatHandler>()) {
-            const Ref<Object> warning = enemy->Self().Find("Warning");
-            if (!warning || Distance(enemy->Position(), _hero->Position()) >= kThreatRange) continue;
-            sees = GetEyes().Notices(world, *warning) || sees;
-        }
-        return sees;
-    }
-
-    Ref<PlayerBehaviour> _hero;
-    PeriodicTimer _taps;
+    float _sinceTap = 0;
     float _blockedFor = 0;
+    bool _blocking = false;
 };
 
 REGISTER_PILOT(RoutePilot);

@@ -75,6 +75,19 @@ TEST_F(OpenWorldCharacters, AgentsAndToiletsSeekOutTheNearestLivingEnemyOfTheOth
     EXPECT_TRUE(In<OpenWorldDeathState>("Near"));
 }
 
+// A foe taken away in the middle of a fight, as a scene's clearing does, ends the fight: the toilet walks on.
+TEST_F(OpenWorldCharacters, AFoeTakenAwayMidFightEndsTheFight) {
+    PlayYard(R"(
+  Toilet: {extends: open_world/characters/toilet, position: [0, 0, 4]}
+  Agent: {extends: open_world/characters/agent}
+)");
+    ASSERT_TRUE(RunUntil([&] { return In<OpenWorldFightState>("Toilet"); }, 3));
+    At("Agent").Destroy();
+    Run(1);
+    EXPECT_FALSE(In<OpenWorldFightState>("Toilet"));
+    EXPECT_FALSE(Health("Toilet").IsDead());
+}
+
 TEST_F(OpenWorldCharacters, AFightIsWonOnlyByBlowsThatLandInReach) {
     PlayYard(R"(
   Toilet: {extends: open_world/characters/toilet, position: [0, 0, 6], rotation: [0, 180, 0]}

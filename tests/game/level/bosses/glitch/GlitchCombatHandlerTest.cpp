@@ -54,6 +54,20 @@ Ref<Object> WaveWarning(World& world) {
     return {};
 }
 
+// However far out the glitch is when the boss falls, it is home at the boss's side at once.
+TEST(GlitchBoss, ItsGlitchIsHomeTheMomentTheBossFalls) {
+    BossArena arena(SmallWaveGlitchScene());
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const Ref<Object> glitch = arena.FindObject("Glitch");
+    const Vec3 idle = arena.FindObject("Boss")->Position() + Vec3(2.6f, 2.6f, 0);
+    // Out on its first flight along the route.
+    ASSERT_TRUE(arena.RunUntil([&] { return Distance(glitch->Position(), idle) > 3; }, 10));
+    arena.Boss()->GetHealthHandler().Kill();
+    arena.Step();
+    EXPECT_LT(Distance(glitch->Position(), idle), 0.3f);
+}
+
 // The wave goes off where its warning stood, the hero's spot as it was marked: a hero who has stepped out of the
 // warning lives, one who stayed in it dies.
 TEST(GlitchBoss, ItsWaveGoesOffWhereItsWarningStoodNotWhereTheHeroWent) {

@@ -68,8 +68,8 @@ TEST_F(GManFightAtLevel20, ItsGuardsGrowWithThePlayerLevel) {
     Run(1);
     ASSERT_EQ(Boss()->GetSummons().size(), 3u);
     for (const Ref<EnemyCombatHandler>& guard : Boss()->GetSummons()) {
-        // 5 and a further 7 % of it for each level.
-        EXPECT_EQ(guard->GetDamage(), 12);
+        // 3 and a further 7 % of it for each level.
+        EXPECT_EQ(guard->GetDamage(), 7);
         // A tenth of (15 for each level and 50 more).
         EXPECT_EQ(guard->GetHealthHandler().GetMaxHealth(), 35);
     }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/RigidBody.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
 #include "game/level/camera/PlayerCameraHandler.h"
@@ -54,6 +56,25 @@ TEST_F(Missile, FliesItsWholeCourseAtOneSpeedAndBlastsWithoutALevelCamera) {
     EXPECT_NEAR(hoverFrames, 0.45f * 60, 1.5f);
     EXPECT_LT(Distance(last, target), 0.4f + step);
     EXPECT_EQ(Target().GetHealth(), 100 - 2 * 14);
+}
+
+// Where it will strike is marked on the ground as it is fired: over the target's spot, just above the floor, not
+// sunk into it.
+TEST_F(Missile, MarksWhereItWillStrikeJustAboveTheGround) {
+    const Vec3 target = FindObject("Target")->Position();
+    std::set<const Object*> before;
+    for (const Object* object : GetWorld().Top().Children()) before.insert(object);
+    Rocket().Fire(target);
+    Step();
+    int marks = 0;
+    for (const Object* object : GetWorld().Top().Children()) {
+        if (before.contains(object)) continue;
+        ++marks;
+        EXPECT_LT(Distance(Flat(object->Position()), Flat(target)), 0.01f) << object->Name();
+        EXPECT_GT(object->Position().y, target.y) << object->Name();
+        EXPECT_LT(object->Position().y, target.y + 0.2f) << object->Name();
+    }
+    EXPECT_EQ(marks, 1);
 }
 
 }  // namespace

@@ -35,7 +35,18 @@ TEST(SkullBoss, ItsSalvoThrowsThreeBallsASecondApartOntoTheSpotAndItsSides) {
     const Vec3 spot = arena.Hero().Position();
     const Vec3 side = arena.Boss()->Self().Right() * 4.5f;
     EXPECT_EQ(balls(), 1);
-    arena.Run(0.5f);
+    // Each ball arcs over its way, up to three metres over the middle of it: in its first half second it stays above
+    // that middle, where a ball going straight would already be.
+    const Ref<SkullDefaultGamePoisonBall> first = arena.Find<SkullDefaultGamePoisonBall>();
+    const float middle = (first->Position().y + spot.y) / 2;
+    float lowest = first->Position().y;
+    arena.RunUntil(
+        [&] {
+            if (first) lowest = std::min(lowest, first->Position().y);
+            return false;
+        },
+        0.5f);
+    EXPECT_GT(lowest, middle + 1);
     EXPECT_EQ(balls(), 1);
     arena.Run(1);
     EXPECT_EQ(balls(), 2);
