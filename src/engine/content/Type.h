@@ -70,8 +70,9 @@ private:
 /// Whether a field can have a range: a number, a pair of them, or a list or an optional of numbers.
 template <class Value>
 constexpr bool kNumeric = std::is_arithmetic_v<Value>;
+// Inline: a full specialisation is a variable of its own, defined again in every file that includes this one.
 template <>
-constexpr bool kNumeric<Vec2> = true;
+inline constexpr bool kNumeric<Vec2> = true;
 template <class Value>
 constexpr bool kNumeric<std::vector<Value>> = kNumeric<Value>;
 template <class Value>

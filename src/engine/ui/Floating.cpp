@@ -74,9 +74,12 @@ public:
         std::ranges::sort(numbers, {}, [](const Floating* floating) { return floating->Serial(); });
 
         Look();
-        for (const auto& [object, placement] : _placements) {
-            if (!placement->inWorld && (placement->image || placement->label) && object->GetInParent<KeptClear>()) {
-                _kept.push_back(ScreenBox(*placement));
+        // In the layout's own order, never the map's, so that where a bar settles does not hang on where the heap
+        // put the objects.
+        for (const Placement& placement : _layout) {
+            if (!placement.inWorld && (placement.image || placement.label) &&
+                placement.object->GetInParent<KeptClear>()) {
+                _kept.push_back(ScreenBox(placement));
             }
         }
         for (Floating* bar : bars) Place(*bar);

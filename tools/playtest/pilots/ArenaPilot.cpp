@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
 #include <numbers>
+#include <vector>
 
 #include "engine/ui/Interface.h"
 #include "engine/ui/Joystick.h"
@@ -38,6 +40,7 @@ class ArenaPilot : public Pilot {
         Vec3 drift{0};
     };
     struct Remembered {
+        const void* source = nullptr;
         Moving moving;
         double forgetAt = 0;
     };
@@ -148,7 +151,7 @@ class ArenaPilot : public Pilot {
     /// A shape is remembered for a moment after it has gone; a line's bands are taken as they are seen.
     void GatherDangers(World& world) {
         const double now = world.GetTime().game;
-        std::erase_if(_remembered, [now](const auto& entry) { return entry.second.forgetAt < now; });
+        std::erase_if(_remembered, [now](const Remembered& entry) { return entry.forgetAt < now; });
         std::erase_if(_tracks, [now](const auto& entry) { return entry.second.middles.back().first < now - 1; });
         _dangers.clear();
         for (const Sight::SeenDanger& seen : See().SeeDangers(world)) {
@@ -156,10 +159,15 @@ class ArenaPilot : public Pilot {
             if (seen.danger.isLine) {
                 _dangers.push_back(moving);
             } else {
-                _remembered[seen.key.first] = {moving, now + kMemorySeconds};
+                const auto known = std::ranges::find(_remembered, seen.key.first, &Remembered::source);
+                if (known != _remembered.end()) {
+                    *known = {seen.key.first, moving, now + kMemorySeconds};
+                } else {
+                    _remembered.push_back({seen.key.first, moving, now + kMemorySeconds});
+                }
             }
         }
-        for (const auto& [source, remembered] : _remembered) _dangers.push_back(remembered.moving);
+        for (const Remembered& remembered : _remembered) _dangers.push_back(remembered.moving);
     }
 
     /// The joystick goes by the hero's own frame, which faces the boss.
@@ -186,7 +194,9 @@ class ArenaPilot : public Pilot {
     std::vector<Moving> _dangers;
     std::map<Eyes::Key, Track> _tracks;
     /// The shapes by where they were, which is all that is needed of one that has gone.
-    std::map<const void*, Remembered> _remembered;
+    // In the order first seen, not by address, so that the same seed plays the same game wherever the heap puts
+    // things.
+    std::vector<Remembered> _remembered;
     Vec3 _heading = kRight;
     Vec2 _lastPixel{0};
     bool _holding = false;

@@ -70,15 +70,16 @@ private:
         Instantiate(_poisonEffectPrefab, Position());
     }
 
-    /// A second apart, from the boss's right to its left.
+    /// A second apart, from the boss's right to its left. The balls still to come belong to the attack, so its death
+    /// calls them off: the mouth they leave from goes with the body once the death clip has played.
     void SpawnThreeBalls() {
         for (const float side : {-1.0f, 0.0f, 1.0f}) {
-            ThrowBall(side + 1, _savedPlayerPosition - Self().Right() * kBallSpacing * side);
+            ThrowBall(side + 1, _savedPlayerPosition - Self().Right() * kBallSpacing * side, AttackToken());
         }
     }
 
-    Routine ThrowBall(float delay, Vec3 target) {
-        co_await Delay(delay);
+    Routine ThrowBall(float delay, Vec3 target, CancellationToken token) {
+        if (!co_await Delay(delay, token)) co_return;
         Instantiate(_poisonBallPrefab, _particleSpawnPosition->Position())
             ->Initialize(_damage, _zoneTime, _player->GetHealthHandler(), target);
     }

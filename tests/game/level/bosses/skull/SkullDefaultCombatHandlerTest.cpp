@@ -60,6 +60,19 @@ TEST(SkullBoss, ItsSalvoThrowsThreeBallsASecondApartOntoTheSpotAndItsSides) {
     EXPECT_GE(PoolsNear(arena.GetWorld(), spot), 1);
 }
 
+// A skull that dies with a salvo under way throws no more of it: the balls still to come would leave from a mouth
+// that goes with the body at the end of its death.
+TEST(SkullBoss, ThrowsNoMoreOfASalvoOnceItHasDied) {
+    BossArena arena("BossSkull");
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const auto balls = [&] { return std::ssize(arena.GetWorld().FindAll<SkullDefaultGamePoisonBall>()); };
+    ASSERT_TRUE(arena.RunUntil([&] { return balls() > 0; }, 30));
+    arena.Boss()->GetHealthHandler().Kill();
+    arena.Run(3);
+    EXPECT_EQ(balls(), 1);
+}
+
 }  // namespace
 
 }  // namespace flushpoint
