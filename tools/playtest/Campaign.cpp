@@ -1,5 +1,7 @@
 #include "playtest/Campaign.h"
 
+#include <climits>
+
 #include "game/level/hero/PlayerBehaviour.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/robot/player/RobotBehaviour.h"
@@ -74,7 +76,9 @@ bool Campaign::Shop() {
 }
 
 void Campaign::BuyUpgrades() {
-    const int wanted = Stats().GetLevel() / kPlayerLevelsPerUpgrade;
+    // A player who has just lost puts every chip into the hero before trying again, rather than saving for the next.
+    const bool lostLast = _tries.contains(_lastScene);
+    const int wanted = lostLast ? INT_MAX : Stats().GetLevel() / kPlayerLevelsPerUpgrade;
     while (Spendable() >= kUpgradePrice) {
         const int damage = Stats().GetDamageLevel();
         const int health = Stats().GetHealthLevel();
