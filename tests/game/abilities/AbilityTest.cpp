@@ -294,17 +294,20 @@ children:
     EXPECT_TRUE(RunUntil([&] { return boss->GetHealthHandler().GetHealth() < health; }, 3));
 }
 
-TEST_F(HeroAbilities, TheDeathCloudPassesOverACorpseAndKillsTheLivingBehindIt) {
-    // A toilet's body cannot be touched once it is dead, but other things that die may still be.
-    // Made with the scene, this one comes first in every query.
-    Enter("Moxen", 3, R"(
+/// Something dead in the hero's way that is not a toilet: made with the scene, it comes first in every query.
+constexpr const char* kCorpse = R"(
   Corpse:
     layer: Enemy
     position: [0, 0, 60]
     components:
       HealthHandler: {_startHealthAmount: 1}
       BoxCollider: {size: [1, 2, 1], center: [0, 1, 0]}
-)");
+)";
+
+TEST_F(HeroAbilities, TheDeathCloudPassesOverACorpseAndKillsTheLivingBehindIt) {
+    // A toilet's body cannot be touched once it is dead, but other things that die may still be.
+    // Made with the scene, this one comes first in every query.
+    Enter("Moxen", 3, kCorpse);
     At("Corpse").Get<HealthHandler>()->Kill();
     LineUp();
     At("Corpse").SetPosition(Hero().Position() + Hero().Forward() * 3.0f);
@@ -377,14 +380,7 @@ TEST_F(HeroAbilities, TheCameraTitanCarriesOffNoToiletFromACrowd) {
 // A corpse is no target: Moxen calls no hand down on something in reach that is already dead, as long as nothing
 // living stands there.
 TEST_F(HeroAbilities, MoxenCallsNoHandDownOnTheDead) {
-    Enter("Moxen", 1, R"(
-  Corpse:
-    layer: Enemy
-    position: [0, 0, 60]
-    components:
-      HealthHandler: {_startHealthAmount: 1}
-      BoxCollider: {size: [1, 2, 1], center: [0, 1, 0]}
-)");
+    Enter("Moxen", 1, kCorpse);
     At("Corpse").Get<HealthHandler>()->Kill();
     LineUp();
     At("Corpse").SetPosition(Hero().Position() + Hero().Forward() * 2.0f);
