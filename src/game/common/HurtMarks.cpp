@@ -1,7 +1,6 @@
 #include "game/common/HurtMarks.h"
 
 #include "engine/effects/Camera.h"
-#include "engine/effects/LineRenderer.h"
 #include "engine/effects/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/common/HealthHandler.h"
@@ -84,13 +83,7 @@ bool HurtMarks::OnScreen(const Camera& camera, const Object& thing) const {
             if (OnScreen(camera, Vec3(box * unit))) return true;
         }
     }
-    // A beam is seen where it passes, most often on the one it hurts.
-    for (const LineRenderer* line : thing.GetAllInChildren<LineRenderer>()) {
-        if (!line->IsLive()) continue;
-        for (const Vec3 point : line->points) {
-            if (OnScreen(camera, line->local ? line->Self().TransformPoint(point) : point)) return true;
-        }
-    }
+    // Its beam is no help: a flash on the one hurt that does not show who sent it.
     return false;
 }
 

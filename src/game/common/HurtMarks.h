@@ -25,7 +25,7 @@ private:
     void Hurt();
     /// Whether the point is drawn within the screen.
     bool OnScreen(const Camera& camera, Vec3 point) const;
-    /// Whether any part of the thing is drawn within the screen: its place, a shape or a beam of it.
+    /// Whether any part of the thing is drawn within the screen: its place or a corner of one of its shapes.
     bool OnScreen(const Camera& camera, const Object& thing) const;
 
     Ref<HealthHandler> _health;

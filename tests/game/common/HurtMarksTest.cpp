@@ -61,8 +61,8 @@ protected:
 };
 
 // The mark points at what the hit says it came from, never at something else that looks as if it could hurt: a thing
-// with health stands in plain view beside the one hurt in every case. Whatever of the cause is on the screen (its
-// place, a shape of it, its beam) needs no mark, and a hit from nowhere in particular marks nothing.
+// with health stands in plain view in every case. A cause with its place or a shape on the screen needs no mark, but a
+// beam from off the screen does not show who sent it; a hit from nowhere in particular marks nothing.
 TEST_F(HurtMarksOfEach, AnEdgeGlowsTowardTheCauseOfAHitOnlyWhenItIsOffTheScreen) {
     struct Case {
         const char* cause;
@@ -103,7 +103,7 @@ TEST_F(HurtMarksOfEach, AnEdgeGlowsTowardTheCauseOfAHitOnlyWhenItIsOffTheScreen)
              big.Add<MeshRenderer>().size = {56, 2, 2};
              return DamageSource(big);
          }},
-        {"a thing off to the right whose beam reaches into view", std::nullopt,
+        {"a thing off to the right whose beam reaches into view", HurtMarks::Right,
          [this] {
              Object& emitter = ThingAt("Cause", {30, 0, 6});
              emitter.Add<LineRenderer>().points = std::vector{emitter.Position(), FromCamera(kInView)};
