@@ -146,6 +146,20 @@ TEST_F(HurtMarksOfEach, AKillFromOffTheScreenMarksItsEdge) {
     }
 }
 
+// Left to play, each is soon hurt for real, and the hit names what dealt it: a living thing, not the one hurt.
+TEST_F(HurtMarksOfEach, AHitInPlayNamesWhatDealtIt) {
+    for (const Victim& victim : kVictims) {
+        Load(victim.scene);
+        HealthHandler& health = victim.health(GetWorld());
+        const int full = health.GetHealth();
+        ASSERT_TRUE(RunUntil([&] { return health.GetHealth() < full; }, 120)) << victim.scene;
+        const Object* dealer = health.LastSource().object.Get();
+        ASSERT_TRUE(dealer) << victim.scene;
+        const Ref<HealthHandler> itsHealth = dealer->GetInParent<HealthHandler>();
+        EXPECT_TRUE(itsHealth && itsHealth.Get() != &health) << victim.scene << ", hit by " << dealer->Name();
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint
