@@ -19,7 +19,7 @@ std::optional<Vec3> DamageSource::Where() const {
 
 void HealthHandler::ApplyDamage(int damage, DamageSource source) {
     if (FightOutcome::IsDecided(*this)) return;
-    _lastSource = std::move(source);
+    _lastSource = source;
     const std::int64_t resisted = std::int64_t{DamageResistance / 100} * damage;
     _currentHealth = std::max(0, Saturate(std::int64_t{_currentHealth} - damage + resisted));
     if (_currentHealth == 0 && !_dead) {
@@ -31,7 +31,7 @@ void HealthHandler::ApplyDamage(int damage, DamageSource source) {
 
 void HealthHandler::Kill(DamageSource source) {
     if (FightOutcome::IsDecided(*this)) return;
-    _lastSource = std::move(source);
+    _lastSource = source;
     _currentHealth = 0;
     _dead = true;
     OnDeath.Raise();

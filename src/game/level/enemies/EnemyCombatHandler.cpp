@@ -59,7 +59,7 @@ void EnemyCombatHandler::BeginLoop() {
 
 void EnemyCombatHandler::ReceiveDamage(int damage, DamageSource source) {
     if (CanBeKnockedBack() && !_punchThrowback) ApplyPunchThrowback();
-    _healthHandler->ApplyDamage(damage, std::move(source));
+    _healthHandler->ApplyDamage(damage, source);
 }
 
 Routine EnemyCombatHandler::ApplyPunchThrowback() {

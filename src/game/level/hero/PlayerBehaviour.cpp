@@ -41,7 +41,7 @@ void PlayerBehaviour::StopBackgroundSound() {
 
 void PlayerBehaviour::HandleDamage(int damage, DamageSource source) {
     if (_combatHandler->IsDefending()) return OnBlock.Raise();
-    _healthHandler->ApplyDamage(damage, std::move(source));
+    _healthHandler->ApplyDamage(damage, source);
 }
 
 // A hero who has died before the end point is reached (carried there, say) has lost all the same. What a win brings

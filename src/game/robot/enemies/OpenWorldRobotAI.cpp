@@ -18,7 +18,7 @@ void OpenWorldRobotAI::Describe(Type<OpenWorldRobotAI>& type) {
 }
 
 void OpenWorldRobotAI::HandleDamage(int damage, DamageSource source) {
-    _healthHandler->ApplyDamage(damage, std::move(source));
+    _healthHandler->ApplyDamage(damage, source);
     if (!_punchThrowback) Throwback();
 }
 
