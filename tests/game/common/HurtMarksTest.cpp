@@ -46,8 +46,8 @@ protected:
         const Camera& camera = *Camera::Main(GetWorld());
         return camera.Position() + camera.Rotation() * offset;
     }
-    Object& ThingAt(const std::string& name, Vec3 fromCamera) {
-        Object& thing = GetWorld().CreateObject(name);
+    Object& ThingAt(Vec3 fromCamera) {
+        Object& thing = GetWorld().CreateObject("Cause");
         thing.SetPosition(FromCamera(fromCamera));
         return thing;
     }
@@ -70,26 +70,26 @@ TEST_F(HurtMarksOfEach, AnEdgeGlowsTowardTheCauseOfAHitOnlyWhenItIsOffTheScreen)
         std::function<DamageSource()> source;
     };
     const std::vector<Case> cases{
-        {"a thing in view", std::nullopt, [this] { return DamageSource(ThingAt("Cause", kInView)); }},
+        {"a thing in view", std::nullopt, [this] { return DamageSource(ThingAt(kInView)); }},
         {"a thing behind", HurtMarks::Bottom,
          [this] {
-             return DamageSource(ThingAt("Cause", {0, -1, -6}));
+             return DamageSource(ThingAt({0, -1, -6}));
          }},
         {"a thing below the frame, between the camera and the one hurt", HurtMarks::Bottom,
          [this] {
-             return DamageSource(ThingAt("Cause", {0, -4, 1.5f}));
+             return DamageSource(ThingAt({0, -4, 1.5f}));
          }},
         {"a thing far right", HurtMarks::Right,
          [this] {
-             return DamageSource(ThingAt("Cause", {30, 0, 6}));
+             return DamageSource(ThingAt({30, 0, 6}));
          }},
         {"a thing far left", HurtMarks::Left,
          [this] {
-             return DamageSource(ThingAt("Cause", {-30, 0, 6}));
+             return DamageSource(ThingAt({-30, 0, 6}));
          }},
         {"a thing high above", HurtMarks::Top,
          [this] {
-             return DamageSource(ThingAt("Cause", {0, 30, 6}));
+             return DamageSource(ThingAt({0, 30, 6}));
          }},
         {"a point far left", HurtMarks::Left,
          [this] {
@@ -99,19 +99,19 @@ TEST_F(HurtMarksOfEach, AnEdgeGlowsTowardTheCauseOfAHitOnlyWhenItIsOffTheScreen)
         {"nowhere in particular", std::nullopt, [] { return DamageSource(); }},
         {"a big thing off to the right with its side in view", std::nullopt,
          [this] {
-             Object& big = ThingAt("Cause", {30, 0, 8});
+             Object& big = ThingAt({30, 0, 8});
              big.Add<MeshRenderer>().size = {56, 2, 2};
              return DamageSource(big);
          }},
         {"a thing off to the right whose beam reaches into view", HurtMarks::Right,
          [this] {
-             Object& emitter = ThingAt("Cause", {30, 0, 6});
+             Object& emitter = ThingAt({30, 0, 6});
              emitter.Add<LineRenderer>().points = std::vector{emitter.Position(), FromCamera(kInView)};
              return DamageSource(emitter);
          }},
         {"a thing off to the right that is gone by the time of the hit", std::nullopt,
          [this] {
-             Object& gone = ThingAt("Cause", {30, 0, 6});
+             Object& gone = ThingAt({30, 0, 6});
              const DamageSource source(gone);
              gone.Destroy();
              Step();
@@ -140,7 +140,7 @@ TEST_F(HurtMarksOfEach, AnEdgeGlowsTowardTheCauseOfAHitOnlyWhenItIsOffTheScreen)
 TEST_F(HurtMarksOfEach, AKillFromOffTheScreenMarksItsEdge) {
     for (const Victim& victim : kVictims) {
         Load(victim.scene);
-        victim.health(GetWorld()).Kill(ThingAt("Cause", {30, 0, 6}));
+        victim.health(GetWorld()).Kill(ThingAt({30, 0, 6}));
         Step();
         EXPECT_EQ(Lit(), std::vector{HurtMarks::Right}) << victim.scene;
     }
