@@ -223,6 +223,16 @@ TEST_P(CarLevelForASeasonedPlayer, IsWonWithinThreeTriesByASlowPerson) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarLevelForASeasonedPlayer, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
 
+/// The super boss's last stand opens a core for only a moment as the car passes. A slow person who has the boss in
+/// sight holds the aim on its dull cores, rather than on a wreck by the road, and shoots one out as it opens.
+TEST(CarLevels, TheLastStandIsWonAtTheFirstTryByASlowPerson) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        HeadlessGame game({.scene = "Car5", .prefs = Returning("Car5", ProfileFor("Car5")).prefs, .seed = seed});
+        game.SetReaction({.quickest = 0.5, .slowest = 0.65});
+        EXPECT_EQ(game.Play(Bot::Person, 300), Outcome::Won) << "seed " << seed;
+    }
+}
+
 /// Each car level from the save of a player who has just reached it, played to the end at a low, a middling and a
 /// high frame rate: the beam, the saw and the aim go by game time, so every rate wins and leaves the same save.
 class CarLevelAtFrameRates : public testing::TestWithParam<const char*> {};

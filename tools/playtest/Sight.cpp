@@ -243,7 +243,7 @@ std::vector<Sight::Target> Sight::SeeCarTargets(World& world, bool atBlockpost, 
     std::vector<Target> seen;
     for (HealthHandler* health : world.FindAll<HealthHandler>()) {
         if (health->IsDead() || !targets.Has(health->Self().Layer())) continue;
-        // A weak spot that is not yet open cannot be hit; it shines while it is open.
+        // A weak spot that is not yet open cannot be hit, but it is drawn, with its bar; it shines while it is open.
         bool shut = false;
         const Ref<Object> shine = health->Self().Find("Shine");
         if (IsPerson()) {
@@ -252,7 +252,6 @@ std::vector<Sight::Target> Sight::SeeCarTargets(World& world, bool atBlockpost, 
             const Ref<Collider> body = health->Self().Get<Collider>();
             shut = body && !body->IsEnabled();
         }
-        if (shut) continue;
         // A person aims at the middle of the drawn part that the shots are seen to land on.
         const Ref<Collider> body = health->Self().Get<Collider>();
         const Vec3 struck = body ? body->WorldVolume().center : health->Position();
@@ -270,7 +269,7 @@ std::vector<Sight::Target> Sight::SeeCarTargets(World& world, bool atBlockpost, 
         const bool hidden = glm::length(way) > 0 &&
                             world.GetPhysics().Raycast(muzzle, Normalized(way), glm::length(way), walls).has_value();
         const bool shows = !hidden && _eyes.Sees(world, point);
-        const Target now{.middle = point, .shines = shine != nullptr, .bar = ShowsBar(health->Self())};
+        const Target now{.middle = point, .shines = shine && !shut, .bar = ShowsBar(health->Self())};
         if (const auto where = Late(world, health, kPlace, shows ? std::optional(now) : std::nullopt)) {
             seen.push_back(*where);
         }

@@ -92,7 +92,7 @@ public:
     };
     std::optional<Car> SeeCar(World& world);
     /// The middles of the shootable things in sight, as they were a reaction time ago: anything that can be shot, or at
-    /// a blockpost only its boss. A weak spot that is shut does not shine and is left be.
+    /// a blockpost only its boss. A weak spot that is shut does not shine; a person holds the aim on it until it opens.
     struct Target {
         Vec3 middle{0};
         /// A weak spot that shines, open for a moment only.

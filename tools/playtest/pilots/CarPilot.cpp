@@ -49,8 +49,9 @@ class CarPilot : public Pilot {
     std::optional<Outcome> Result(World& world) override { return See().Ending(world); }
 
     /// The nearest target in sight, of those that matter most: a weak spot that shines goes first, as it is open only
-    /// for a moment; then whatever shows a health bar, a monster or a boss, which fights back; the barricades and
-    /// wrecks on the road, which show none and which the saw cuts through, only when nothing else is in sight.
+    /// for a moment; then whatever shows a health bar, a monster or a boss, which fights back, or a weak spot not yet
+    /// open, on which the aim waits; the barricades and wrecks on the road, which show none and which the saw cuts
+    /// through, only when nothing else is in sight.
     std::optional<Vec3> ChooseTarget(World& world, const Sight::Car& car) const {
         std::optional<Vec3> best;
         float nearest = kSightRange;
