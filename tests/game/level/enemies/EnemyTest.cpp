@@ -81,11 +81,11 @@ TEST_F(Fight, AnEnemyWindsUpAsItReachesTheHeroAndThenStrikesOnceAPeriod) {
     // The reach counts both bodies: the enemy stops well outside the bare reach of its template.
     EXPECT_GT(Distance(enemy->Position(), Hero().Position()), 0.85f + 0.5f);
     Run(7);
-    // Each strike winds up for 0.6 s. The first to land starts the loop, which starts one every 2 s and a step (the
+    // Each strike winds up for 0.9 s. The first to land starts the loop, which starts one every 2 s and a step (the
     // firing step adds no time).
     ASSERT_EQ(hits.size(), 3u);
-    EXPECT_NEAR(hits[0].at - reachedAt, 0.6, 0.03);
-    EXPECT_NEAR(hits[1].at - hits[0].at, 2.62, 0.05);
+    EXPECT_NEAR(hits[0].at - reachedAt, 0.9, 0.03);
+    EXPECT_NEAR(hits[1].at - hits[0].at, 2.92, 0.05);
     EXPECT_NEAR(hits[2].at - hits[1].at, 2.02, 0.03);
     for (const Hit& hit : hits) EXPECT_EQ(hit.damage, 4);
 }

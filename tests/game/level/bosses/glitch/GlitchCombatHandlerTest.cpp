@@ -37,12 +37,13 @@ TEST(GlitchBoss, ItsCountdownEndsTheFightMidAttackAndCallsTheGlitchHome) {
     EXPECT_EQ(arena.Balance(), balance + 500);
 }
 
-/// A glitch whose wave reaches only a few metres, so a hero can stand out of it.
+/// A glitch whose wave reaches only a few metres, so a hero can stand out of it. Its pace is its own, so that the
+/// figures it draws do not change with the shipped boss's.
 std::string SmallWaveGlitchScene() {
     AddShippedTemplate("bosses/small_wave_glitch", R"(
 extends: bosses/glitch
 components:
-  GlitchCombatHandler: {_waveRadius: 3}
+  GlitchCombatHandler: {_waveRadius: 3, _attackDelay: 1.6}
 )");
     return AddArenaScene("SmallWaveGlitchArena", "bosses/small_wave_glitch");
 }
