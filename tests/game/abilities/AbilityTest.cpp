@@ -552,6 +552,58 @@ TEST_F(HeroAbilities, ModelsOnDisplayShowNoButtonsAndPlayNoTune) {
     }
 }
 
+// Every ability is heard as it works: its throw, launch, spell or blow plays its own sound.
+TEST_F(HeroAbilities, EachAbilityIsHeard) {
+    struct Heard {
+        const char* skin;
+        const char* button;
+        std::vector<std::string> clips;
+        float luck = -1;
+        /// Moxen's first ability draws one of two hands; the sound belongs to this one.
+        const char* hand = "";
+    };
+    // The camera titan needs no button: it flies off with a lone toilet by itself.
+    const Heard cases[] = {
+        {"SpeakerWoman", "FirstAbility", {"knife_throw"}},
+        {"SpeakerTitan", "FirstAbility", {"speaker_start", "speaker_explosion"}},
+        {"SpeakerTitan2", "FirstAbility", {"rocket_start", "speaker_explosion"}},
+        {"Moxen", "FirstAbility", {"MoxenHand_kick"}, -1, "MoxenPunchHand"},
+        {"Moxen", "FirstAbility", {"grab_grobbel"}, -1, "MoxenSquishHandHandler"},
+        {"Moxen", "SecondAbility", {"explosion"}, 0.1f},
+        {"Moxen", "SecondAbility", {"fire_spell"}, 0.3f},
+        {"Moxen", "SecondAbility", {"dark_spell"}, 0.6f},
+        {"Moxen", "SecondAbility", {"magic_spell"}, 0.9f},
+        {"PumpkinAgent", "SecondAbility", {"batFlySound"}},
+        {"MoxenNinja", "FirstAbility", {"katana_draw"}},
+        {"CameraTitan", "", {"fly_start", "fly_end"}},
+    };
+    for (const Heard& each : cases) {
+        SCOPED_TRACE(Concat(each.skin, " ", each.button, " ", each.luck, " ", each.hand));
+        std::set<std::string> heard;
+        for (int press = 0; press < 12; ++press) {
+            const bool tapped = *each.button != 0;
+            Enter(each.skin, tapped ? 3 : 1);
+            LineUp();
+            if (each.luck >= 0) FixLuck(each.luck);
+            int last = 0;
+            for (const auto& sound : GetWorld().GetAudio().Sounds()) last = std::max(last, sound->Id());
+            if (tapped) {
+                ASSERT_TRUE(Tap(each.button));
+            }
+            if (*each.hand && CountOf(each.hand) == 0) continue;
+            RunUntil(
+                [&] {
+                    for (const auto& sound : GetWorld().GetAudio().Sounds())
+                        if (sound->Id() > last) heard.insert(sound->Clip());
+                    return false;
+                },
+                tapped ? 3 : 6);
+            break;
+        }
+        for (const std::string& clip : each.clips) EXPECT_TRUE(heard.contains(clip)) << clip;
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint
