@@ -224,6 +224,16 @@ TEST_F(TheHero, EveryControlOnTheRouteAndInTheArenaShowsItsKey) {
     EXPECT_TRUE(LoadsScene("Level1")) << "the restart key starts the level over";
 }
 
+// On the route the camera rides its offset, four and a half metres, behind the hero along the road, looking ahead
+// past it, and catches up when the hero stops.
+TEST_F(TheHero, TheCameraRidesBehindTheHeroAlongTheRoad) {
+    const Camera& camera = *Camera::Main(GetWorld());
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetCombatHandler().InCombatState(); }, 20));
+    Run(2);
+    EXPECT_NEAR(camera.Position().z - Hero().Position().z, -4.5f, 0.2f);
+    EXPECT_GT(camera.Self().Forward().z, 0.5f) << "it looks along the road";
+}
+
 }  // namespace
 
 }  // namespace flushpoint
