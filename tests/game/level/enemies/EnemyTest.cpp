@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/Audio.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/enemies/EnemyMovementHandler.h"
 #include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
@@ -195,6 +196,31 @@ TEST_F(Fight, TheSawEnemySwingsAgainAndAgain) {
     Run(8);
     ASSERT_GE(hits.size(), 3u);
     for (const Hit& hit : hits) EXPECT_EQ(hit.damage, 8);
+}
+
+// Every hit that an enemy or the hero takes bursts on its body for a while, and an enemy's death splashes as well.
+TEST_F(Fight, EveryHitBurstsOnTheBodyAndADeathSplashes) {
+    Meet({kToilet});
+    Step();
+    const auto bursts = [](const Object& body) {
+        const std::vector<Object*> children = body.Children();
+        return std::ranges::count_if(
+            children, [](const Object* child) { return static_cast<bool>(child->Get<ParticleSystem>()); });
+    };
+    for (Object* body : {&Hero().Self(), &enemy->Self()}) {
+        SCOPED_TRACE(body->Name());
+        const auto before = bursts(*body);
+        body->Get<HealthHandler>()->ApplyDamage(1);
+        body->Get<HealthHandler>()->ApplyDamage(1);
+        Step();
+        EXPECT_EQ(bursts(*body), before + 2) << "one for each hit";
+        Run(1.3f);
+        EXPECT_EQ(bursts(*body), before) << "and gone after a while";
+    }
+    const auto before = bursts(enemy->Self());
+    enemy->GetHealthHandler().ApplyDamage(1000);
+    Step();
+    EXPECT_EQ(bursts(enemy->Self()), before + 2) << "the killing hit and the splash";
 }
 
 }  // namespace
