@@ -234,6 +234,23 @@ TEST_F(TheHero, TheCameraRidesBehindTheHeroAlongTheRoad) {
     EXPECT_GT(camera.Self().Forward().z, 0.5f) << "it looks along the road";
 }
 
+// In a fight the hero keeps turning to face its enemy, however it was turned away.
+TEST_F(TheHero, TurnsBackToFaceTheEnemyItFights) {
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetCombatHandler().InCombatState(); }, 20));
+    const auto offTheEnemy = [&] {
+        const Vec3 enemy = Hero().GetCombatHandler().GetCurrentEnemy()->Position();
+        return Angle(Flat(Hero().Self().Forward()), Flat(enemy - Hero().Position()));
+    };
+    for (const float turn : {90.0f, -120.0f}) {
+        SCOPED_TRACE(turn);
+        Hero().Self().SetRotation(Euler(0, turn, 0) * Hero().Rotation());
+        Step();
+        ASSERT_GT(offTheEnemy(), 60);
+        Run(1);
+        EXPECT_LT(offTheEnemy(), 5);
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint
