@@ -604,6 +604,35 @@ TEST_F(HeroAbilities, EachAbilityIsHeard) {
     }
 }
 
+// A titan's missiles and wave strike what stands in the sphere ahead of it, not what stands behind it.
+TEST_F(HeroAbilities, TheTitansStrikesReachAheadAndNotBehind) {
+    struct Reach {
+        const char* skin;
+        const char* button;
+        /// How far behind the titan the toilet stands that it does not fight.
+        float behind;
+    };
+    // The missiles search nine metres around a point five ahead; the wave four around a point one and a half ahead.
+    for (const Reach& each : {Reach{"SpeakerTitan", "FirstAbility", 5}, Reach{"SpeakerTitan2", "FirstAbility", 5},
+                              Reach{"SpeakerTitan2", "SecondAbility", 4.5f}}) {
+        SCOPED_TRACE(Concat(each.skin, " ", each.button));
+        Enter(each.skin, 2);
+        const Ref<EnemyCombatHandler> fought = Combat().GetCurrentEnemy();
+        ASSERT_TRUE(fought);
+        const Ref<EnemyCombatHandler> other = _toilets[0] == fought ? _toilets[1] : _toilets[0];
+        for (const auto& toilet : _toilets) toilet->Self().Get<NavMeshAgent>()->SetEnabled(false);
+        fought->Self().SetPosition(Hero().Position() + Hero().Forward() * 1.8f);
+        other->Self().SetPosition(Hero().Position() - Hero().Forward() * each.behind);
+        Step();
+        ASSERT_TRUE(Tap(each.button));
+        Run(3);
+        // One struck down may already have been taken away.
+        EXPECT_TRUE(!fought || fought->GetHealthHandler().GetHealth() < kToiletHealth);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->GetHealthHandler().GetHealth(), kToiletHealth);
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint
