@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/abilities/speaker_titan/SpeakerTitanMissle.h"
 #include "game/level/bosses/BossCombatHandler.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/hero/PlayerBehaviour.h"
@@ -630,6 +631,29 @@ TEST_F(HeroAbilities, TheTitansStrikesReachAheadAndNotBehind) {
         EXPECT_TRUE(!fought || fought->GetHealthHandler().GetHealth() < kToiletHealth);
         ASSERT_TRUE(other);
         EXPECT_EQ(other->GetHealthHandler().GetHealth(), kToiletHealth);
+    }
+}
+
+// A speaker titan's missiles come down on the toilets' bodies, not into the street beneath them.
+TEST_F(HeroAbilities, TheTitansMissilesBurstOnTheBodiesTheyAreSentAt) {
+    for (const char* skin : {"SpeakerTitan", "SpeakerTitan2"}) {
+        SCOPED_TRACE(skin);
+        Enter(skin);
+        LineUp();
+        ASSERT_TRUE(Tap("FirstAbility"));
+        float lowest = std::numeric_limits<float>::infinity();
+        int seen = 0;
+        RunUntil(
+            [&] {
+                for (const SpeakerTitanMissle* missile : GetWorld().FindAll<SpeakerTitanMissle>()) {
+                    lowest = std::min(lowest, missile->Position().y);
+                    ++seen;
+                }
+                return false;
+            },
+            3);
+        ASSERT_GT(seen, 0);
+        EXPECT_GT(lowest, 0.4f) << "a missile went under the street";
     }
 }
 

@@ -4,8 +4,10 @@
 #include "engine/effects/ParticleSystem.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/enemies/EnemyMovementHandler.h"
+#include "game/level/enemies/claw/EnemyClawerCombatHandler.h"
 #include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
 #include "game/level/hero/PlayerBehaviour.h"
+#include "game/level/input/TempInputCanvas.h"
 #include "game/services/progression/PlayerWallet.h"
 #include "support/Sandbox.h"
 
@@ -221,6 +223,28 @@ TEST_F(Fight, EveryHitBurstsOnTheBodyAndADeathSplashes) {
     enemy->GetHealthHandler().ApplyDamage(1000);
     Step();
     EXPECT_EQ(bursts(enemy->Self()), before + 2) << "the killing hit and the splash";
+}
+
+// A hero held by one claw cannot be grabbed by a second: that one's swing fails, and there is only ever one hold to tap
+// free of.
+TEST_F(Fight, AHeroHeldByOneClawIsNotGrabbedByASecond) {
+    Meet({"{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/clawer, amount: 2}}"});
+    Hero().GetHealthHandler().SetHealth(1000000);
+    std::vector<Ref<EnemyClawerCombatHandler>> claws;
+    for (EnemyClawerCombatHandler* claw : GetWorld().FindAll<EnemyClawerCombatHandler>()) claws.emplace_back(claw);
+    ASSERT_EQ(claws.size(), 2u);
+    int failed = 0;
+    for (const auto& claw : claws) claw->OnAttackFailed.Attach(&claw->Self(), [&] { ++failed; });
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetClawed(); }, 20));
+    std::size_t mostHolds = 0;
+    RunUntil(
+        [&] {
+            mostHolds = std::max(mostHolds, GetWorld().FindAll<TempInputCanvas>().size());
+            return false;
+        },
+        10);
+    EXPECT_EQ(mostHolds, 1u);
+    EXPECT_GT(failed, 0) << "the second claw swung and missed";
 }
 
 }  // namespace
