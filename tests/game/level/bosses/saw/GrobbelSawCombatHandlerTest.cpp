@@ -77,6 +77,24 @@ TEST(SawBoss, ItsTipShowsWholeAndClearOfItsBar) {
     }
 }
 
+// The red ring on the ground before the saw, which shows the player where it cuts, grows in as the first rest begins
+// and fades out with the first hit.
+TEST(SawBoss, ItsReachIsMarkedRedThroughItsFirstRest) {
+    BossArena arena("BossSaw");
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    arena.GetHands().HoldKey("D", true);
+    const auto saw = arena.GetWorld().Find<GrobbelSawCombatHandler>();
+    const Object& zone = *saw->Self().Find("Reach/Zone");
+    EXPECT_EQ(zone.LocalScale().x, 0);
+    ASSERT_TRUE(arena.RunUntil([&] { return saw->GetOnCooldown(); }, 20));
+    arena.Run(1.5f);
+    EXPECT_GT(zone.LocalScale().x, 0.9f) << "marked through the rest";
+    saw->GetHealthHandler().ApplyDamage(1);
+    arena.Run(1);
+    EXPECT_EQ(zone.LocalScale().x, 0) << "gone with the first hit";
+}
+
 }  // namespace
 
 }  // namespace flushpoint
