@@ -41,15 +41,17 @@ TEST(ScientistBoss, ItsStompHurtsOnlyAHeroWithinItsReach) {
     }
 }
 
-/// A scientist that would begin its next attack almost at once.
-std::string RestlessScientistScene() {
-    AddShippedTemplate("bosses/restless_scientist", R"(
-extends: bosses/scientist
-components:
-  ScientistAttackHandler: {_timeBetweenAttacks: 0.2}
-)");
-    return AddArenaScene("RestlessScientistArena", "bosses/restless_scientist");
+/// A scientist that pauses so long between its attacks, under a name of its own.
+std::string PacedScientistScene(const std::string& name, float pause) {
+    AddShippedTemplate(
+        "bosses/" + name + "_scientist",
+        Concat("extends: bosses/scientist\ncomponents:\n  ScientistAttackHandler: {_timeBetweenAttacks: ", pause,
+               "}\n"));
+    return AddArenaScene(name + "ScientistArena", "bosses/" + name + "_scientist");
 }
+
+/// A scientist that would begin its next attack almost at once.
+std::string RestlessScientistScene() { return PacedScientistScene("restless", 0.2f); }
 
 // One attack at a time: the next is picked only once the one before has ended, however short the pause between.
 TEST(ScientistBoss, BeginsNoAttackWhileAnotherRuns) {
@@ -74,14 +76,7 @@ TEST(ScientistBoss, BeginsNoAttackWhileAnotherRuns) {
 }
 
 /// A scientist whose attacks come only when told, with the shipped yellow beam.
-std::string CalmScientistScene() {
-    AddShippedTemplate("bosses/calm_scientist", R"(
-extends: bosses/scientist
-components:
-  ScientistAttackHandler: {_timeBetweenAttacks: 1000}
-)");
-    return AddArenaScene("CalmScientistArena", "bosses/calm_scientist");
-}
+std::string CalmScientistScene() { return PacedScientistScene("calm", 1000); }
 
 // The yellow beam comes down four metres to each side of the hero, creeps toward it at its own speed and hurts it in
 // every frame it rests on it, for the beam's three seconds; then it goes out.
