@@ -595,3 +595,26 @@ TEST_F(HeroAbilities, TheNinjasBladesGoToHisHandsAndBackToTheirScabbards) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The second speaker titan's strike sends its waves one after another, as many as it is tuned for, and each wave
+// strikes every toilet before the titan once.
+TEST_F(HeroAbilities, TheShockwaveStrikeSendsItsCountOfWavesEachStrikingOnce) {
+    Enter("SpeakerTitan2");
+    LineUp();
+    for (const auto& toilet : _toilets) toilet->GetHealthHandler().SetHealth(1000);
+    const Component& strike = *ComponentNamed(Model(), "Speaker2ShockwaveStrike");
+    const auto waves = static_cast<int>(Tuned(strike, "_shockwaveCount"));
+    const auto damage = static_cast<int>(Tuned(strike, "_damage"));
+    ASSERT_GT(waves, 1);
+    ASSERT_TRUE(Tap("SecondAbility"));
+    Run(8);
+    for (const auto& toilet : _toilets) EXPECT_EQ(1000 - toilet->GetHealthHandler().GetHealth(), waves * damage);
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -231,3 +231,28 @@ TEST_F(OpenWorldBosses, TheLurkerCrushesACarThatDrivesIntoItsBoxOnce) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The skull turns after the car while it lives, and lies as it fell once dead, wherever the car goes.
+TEST_F(OpenWorldBosses, TheSkullWatchesTheCarOnlyWhileItLives) {
+    PlayRoad("  Skull: {extends: open_world/bosses/skull}");
+    Fight("Skull");
+    const auto facing = [&] {
+        return Angle(At("Skull").Forward(), Flat(At("Car").Position() - At("Skull").Position()));
+    };
+    At("Car").SetPosition({12, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return facing() < 5; }, 4)) << "it turns to the car";
+    Get<HealthHandler>("Skull").Kill();
+    Step();
+    const Quat fallen = At("Skull").Rotation();
+    At("Car").SetPosition({-12, 0, 0});
+    Run(4);
+    EXPECT_GT(glm::dot(At("Skull").Rotation(), fallen), 0.9999f) << "a dead skull does not turn";
+}
+
+}  // namespace
+
+}  // namespace flushpoint
