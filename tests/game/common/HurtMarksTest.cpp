@@ -25,7 +25,8 @@ protected:
     }
 };
 
-// A hurt whose cause is on the screen needs no mark; one from behind or from a side lights that edge, for a moment.
+// A hurt whose cause is on the screen needs no mark; one from behind, from a side or from above lights that edge, for a
+// moment.
 TEST_F(HurtMarksOnTheRoute, AnEdgeGlowsTowardACauseOffTheScreenOnly) {
     struct Case {
         const char* where;
@@ -34,7 +35,8 @@ TEST_F(HurtMarksOnTheRoute, AnEdgeGlowsTowardACauseOffTheScreenOnly) {
     };
     const std::array cases{Case{"in view", {0, -1, 8}, std::nullopt}, Case{"behind", {0, -1, -6}, HurtMarks::Bottom},
                            Case{"far right", {30, 0, 6}, HurtMarks::Right},
-                           Case{"far left", {-30, 0, 6}, HurtMarks::Left}};
+                           Case{"far left", {-30, 0, 6}, HurtMarks::Left},
+                           Case{"far above", {0, 30, 6}, HurtMarks::Top}};
     for (const Case& test : cases) {
         Load("Level1");
         OneEnemyAt(test.fromCamera);
