@@ -496,3 +496,39 @@ TEST_F(CarLevel, NothingMoreIsSaidOverTheWreck) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A wheel feels the ground under its middle and under the front and back of its tyre, and stands on the highest: it is
+// up on a bump while any of the tyre is over it, and down on the road once the whole tyre has left it.
+TEST_F(CarLevel, AWheelStandsOnABumpWhileAnyOfItsTyreIsOverIt) {
+    // The first bump's hump lies across the road from 17.95 to 18.85 metres up it, its top 0.23 above the road.
+    constexpr float kFrontEdge = 17.95f, kBackEdge = 18.85f, kTop = 0.23f, kTyre = 0.55f;
+    struct Case {
+        const char* where;
+        float anchorZ;
+        bool onTheBump;
+    };
+    for (const Case& test : {Case{"the tyre's front over it", kFrontEdge - 0.3f, true},
+                             Case{"the tyre's back over it", kBackEdge + 0.3f, true},
+                             Case{"short of it", kFrontEdge - 0.8f, false}, Case{"past it", kBackEdge + 0.8f, false}}) {
+        SCOPED_TRACE(test.where);
+        Load("Car1");
+        Object& car = Car().Self();
+        car.Get<Animator>()->SetEnabled(false);
+        car.Get<NavMeshAgent>()->SetStopped(true);
+        car.SetRotation(kNoRotation);
+        Step();
+        const Object& anchor = At("Car/Anchors/FrontLeft");
+        car.SetPosition(car.Position() + Vec3(0, 0, test.anchorZ - anchor.Position().z));
+        Run(1);
+        ASSERT_NEAR(anchor.Position().z, test.anchorZ, 0.05f);
+        EXPECT_NEAR(At("Car/WheelFrontLeft").Position().y, (test.onTheBump ? kTop : 0) + kTyre, 0.03f);
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
