@@ -50,6 +50,19 @@ TEST_F(HurtMarksOnTheRoute, AnEdgeGlowsTowardACauseOffTheScreenOnly) {
     }
 }
 
+// Only what can hurt, or is drawn as dangerous, is taken for the cause: with the one enemy gone far off, the road and
+// the props round a hurt hero light no edge, though they lie behind the view.
+TEST_F(HurtMarksOnTheRoute, HarmlessThingsRoundAHurtLightNoEdge) {
+    Load("Level1");
+    OneEnemyAt({0, -1, -6});
+    LivingEnemies().front()->Self().SetPosition(Hero().Position() + kForward * 300.0f);
+    HeroHealth().ApplyDamage(1);
+    Step();
+    for (const HurtMarks::Edge edge : {HurtMarks::Left, HurtMarks::Right, HurtMarks::Top, HurtMarks::Bottom}) {
+        EXPECT_FALSE(Marks().Shows(edge)) << "edge " << edge;
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint
