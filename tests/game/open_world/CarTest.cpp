@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/effects/Camera.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/open_world/car/CarCheckpointRespawner.h"
 #include "game/open_world/car/RobotPartPickUpHandler.h"
+#include "game/open_world/characters/OpenWorldAITarget.h"
 #include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
@@ -166,6 +168,32 @@ TEST_F(CarLevel, AWreckKilledTwiceLeapsOnceAndIsGone) {
     const Vec3 once = leap(1);
     EXPECT_GT(once.y, 1);
     EXPECT_NEAR(leap(2).y, once.y, 0.3f) << "one leap, not two";
+}
+
+// The beam hums while it burns a live monster, and falls silent once it has killed it, though it still lies across the
+// corpse as it flushes away.
+TEST_F(CarLevel, TheBeamFallsSilentOnAMonsterItHasKilled) {
+    Run(0.5f);
+    Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+    const auto monsters = GetWorld().FindAll<OpenWorldAITarget>();
+    const auto toilet = std::ranges::find(monsters, OpenWorldAITargetType::Toilet, &OpenWorldAITarget::TargetType);
+    ASSERT_NE(toilet, monsters.end());
+    HealthHandler& monster = *(*toilet)->GetHealth();
+    const auto humming = [&] {
+        return std::ranges::any_of(GetWorld().GetAudio().Sounds(),
+                                   [](const auto& sound) { return sound->Clip() == "laser_loop"; });
+    };
+    const auto holdInTheBeam = [&] {
+        const Object& muzzle = At("Gun/Muzzle");
+        monster.Self().SetPosition(muzzle.Position() + muzzle.Forward() * 6.0f - Vec3(0, 0.9f, 0));
+    };
+    afterFrame = [&](double) { holdInTheBeam(); };
+    Run(0.5f);
+    EXPECT_TRUE(humming());
+    monster.Kill();
+    Run(0.5f);
+    afterFrame = {};
+    EXPECT_FALSE(humming());
 }
 
 TEST_F(CarLevel, ABeamOnSomethingWithoutHealthHurtsNothing) {
