@@ -138,8 +138,19 @@ TEST_F(CarLevel, ABossBeatenBeforeTheCarComesSendsItStraightToThePart) {
 
     const Ref<Object> part = At("Blockpost/RobotPart");
     const Quat door = At("Door").LocalRotation();
+    // The part flies into the car through its open door, shrinking, and is gone only once it is in.
+    const Vec3 size = part->LocalScale();
+    float lastFromHold = 0, lastSize = 0;
+    afterFrame = [&](double) {
+        if (!part) return;
+        lastFromHold = Distance(part->Position(), At("Car/Hold").Position());
+        lastSize = part->LocalScale().x / size.x;
+    };
     ASSERT_TRUE(RunUntil([&] { return events.size() == 4; }, 30));
+    afterFrame = {};
     EXPECT_FALSE(part);
+    EXPECT_LE(lastFromHold, Tuned(*Car().Self().Get<RobotPartPickUpHandler>(), "_allowedPartPickupDistance") + 1e-4);
+    EXPECT_LT(lastSize, 0.9f);
     EXPECT_TRUE(IsSameRotation(At("Door").LocalRotation(), door));
     EXPECT_FALSE(Car().IsInFightMode());
 }
