@@ -228,12 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, LeavingMidAttack,
 // The countdown of a boss that must be outlasted wins the fight the moment it reaches nothing, its length after the
 // fight began: the hero never stands a second at nothing, still in the fight.
 TEST(BossWin, TheCountdownWinsTheFightAsItReachesNothing) {
-    AddShippedTemplate("bosses/brief_bathtub", R"(
-extends: bosses/bathtub
-components:
-  BossTimerHandler: {_timerTime: 3}
-)");
-    BossArena arena(AddArenaScene("BriefBathtubArena", "bosses/brief_bathtub"));
+    BossArena arena(AddArenaWithCountdown("brief_bathtub", "bathtub", 3));
     ASSERT_TRUE(arena.RunUntilFight());
     arena.ShieldHero();
     const BossTimerHandler& timer = *arena.Boss()->GetTimer();

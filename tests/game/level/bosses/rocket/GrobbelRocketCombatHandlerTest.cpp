@@ -67,12 +67,7 @@ TEST(RocketBoss, ItsCrashBlowsOffTheMissilesItHasWhenThereAreFewerThanSix) {
 // A countdown that runs out while the boss is still up in the air ends the fight there: no crash follows, and no
 // missile is blown off.
 TEST(RocketBoss, ACountdownThatRunsOutBeforeTheCrashCallsItOff) {
-    AddShippedTemplate("bosses/short_rocket", R"(
-extends: bosses/rocket
-components:
-  BossTimerHandler: {_timerTime: 5}
-)");
-    BossArena arena(AddArenaScene("ShortRocketArena", "bosses/short_rocket"));
+    BossArena arena(AddArenaWithCountdown("short_rocket", "rocket", 5));
     ASSERT_TRUE(arena.RunUntilFight());
     arena.ShieldHero();
     const float ground = arena.Boss()->Position().y;
@@ -127,12 +122,7 @@ TEST(RocketBoss, ItsCrashLandsOnTheSpotItMarkedAndHurtsOnlyAHeroStillNearIt) {
 // Of each volley the first missile comes down on the hero's spot and the rest anywhere in a square round it, on every
 // side: the marks they leave show where.
 TEST(RocketBoss, ItsVolleysAimTheFirstMissileAtTheHeroAndScatterTheRestRoundHim) {
-    AddShippedTemplate("bosses/long_rocket", R"(
-extends: bosses/rocket
-components:
-  BossTimerHandler: {_timerTime: 120}
-)");
-    BossArena arena(AddArenaScene("LongRocketArena", "bosses/long_rocket"));
+    BossArena arena(AddArenaWithCountdown("long_rocket", "rocket", 120));
     ASSERT_TRUE(arena.RunUntilFight());
     arena.ShieldHero();
     const float scatter = static_cast<float>(Tuned(*arena.Boss(), "_randomFireOffset"));
