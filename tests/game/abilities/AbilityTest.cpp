@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/abilities/speaker_titan/SpeakerTitanMissle.h"
 #include "game/level/bosses/BossCombatHandler.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/hero/PlayerBehaviour.h"
@@ -550,6 +551,173 @@ TEST_F(HeroAbilities, ModelsOnDisplayShowNoButtonsAndPlayNoTune) {
         EXPECT_FALSE(GetHands().CanReach("FirstAbility"));
         EXPECT_EQ(Tunes(), std::vector<std::string>{"musicMenu"});
     }
+}
+
+// Every ability is heard as it works: its throw, launch, spell or blow plays its own sound.
+TEST_F(HeroAbilities, EachAbilityIsHeard) {
+    struct Heard {
+        const char* skin;
+        const char* button;
+        std::vector<std::string> clips;
+        float luck = -1;
+        /// Moxen's first ability draws one of two hands; the sound belongs to this one.
+        const char* hand = "";
+    };
+    // The camera titan needs no button: it flies off with a lone toilet by itself.
+    const Heard cases[] = {
+        {"SpeakerWoman", "FirstAbility", {"knife_throw"}},
+        {"SpeakerTitan", "FirstAbility", {"speaker_start", "speaker_explosion"}},
+        {"SpeakerTitan2", "FirstAbility", {"rocket_start", "speaker_explosion"}},
+        {"Moxen", "FirstAbility", {"MoxenHand_kick"}, -1, "MoxenPunchHand"},
+        {"Moxen", "FirstAbility", {"grab_grobbel"}, -1, "MoxenSquishHandHandler"},
+        {"Moxen", "SecondAbility", {"explosion"}, 0.1f},
+        {"Moxen", "SecondAbility", {"fire_spell"}, 0.3f},
+        {"Moxen", "SecondAbility", {"dark_spell"}, 0.6f},
+        {"Moxen", "SecondAbility", {"magic_spell"}, 0.9f},
+        {"PumpkinAgent", "SecondAbility", {"batFlySound"}},
+        {"MoxenNinja", "FirstAbility", {"katana_draw"}},
+        {"CameraTitan", "", {"fly_start", "fly_end"}},
+    };
+    for (const Heard& each : cases) {
+        SCOPED_TRACE(Concat(each.skin, " ", each.button, " ", each.luck, " ", each.hand));
+        std::set<std::string> heard;
+        for (int press = 0; press < 12; ++press) {
+            const bool tapped = *each.button != 0;
+            Enter(each.skin, tapped ? 3 : 1);
+            LineUp();
+            if (each.luck >= 0) FixLuck(each.luck);
+            int last = 0;
+            for (const auto& sound : GetWorld().GetAudio().Sounds()) last = std::max(last, sound->Id());
+            if (tapped) {
+                ASSERT_TRUE(Tap(each.button));
+            }
+            if (*each.hand && CountOf(each.hand) == 0) continue;
+            RunUntil(
+                [&] {
+                    for (const auto& sound : GetWorld().GetAudio().Sounds())
+                        if (sound->Id() > last) heard.insert(sound->Clip());
+                    return false;
+                },
+                tapped ? 3 : 6);
+            break;
+        }
+        for (const std::string& clip : each.clips) EXPECT_TRUE(heard.contains(clip)) << clip;
+    }
+}
+
+// A titan's missiles and wave strike what stands in the sphere ahead of it, not what stands behind it.
+TEST_F(HeroAbilities, TheTitansStrikesReachAheadAndNotBehind) {
+    struct Reach {
+        const char* skin;
+        const char* button;
+        /// How far behind the titan the toilet stands that it does not fight.
+        float behind;
+    };
+    // The missiles search nine metres around a point five ahead; the wave four around a point one and a half ahead.
+    for (const Reach& each : {Reach{"SpeakerTitan", "FirstAbility", 5}, Reach{"SpeakerTitan2", "FirstAbility", 5},
+                              Reach{"SpeakerTitan2", "SecondAbility", 4.5f}}) {
+        SCOPED_TRACE(Concat(each.skin, " ", each.button));
+        Enter(each.skin, 2);
+        const Ref<EnemyCombatHandler> fought = Combat().GetCurrentEnemy();
+        ASSERT_TRUE(fought);
+        const Ref<EnemyCombatHandler> other = _toilets[0] == fought ? _toilets[1] : _toilets[0];
+        for (const auto& toilet : _toilets) toilet->Self().Get<NavMeshAgent>()->SetEnabled(false);
+        fought->Self().SetPosition(Hero().Position() + Hero().Forward() * 1.8f);
+        other->Self().SetPosition(Hero().Position() - Hero().Forward() * each.behind);
+        Step();
+        ASSERT_TRUE(Tap(each.button));
+        Run(3);
+        // One struck down may already have been taken away.
+        EXPECT_TRUE(!fought || fought->GetHealthHandler().GetHealth() < kToiletHealth);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->GetHealthHandler().GetHealth(), kToiletHealth);
+    }
+}
+
+// A speaker titan's missiles come down on the toilets' bodies, not into the street beneath them.
+TEST_F(HeroAbilities, TheTitansMissilesBurstOnTheBodiesTheyAreSentAt) {
+    for (const char* skin : {"SpeakerTitan", "SpeakerTitan2"}) {
+        SCOPED_TRACE(skin);
+        Enter(skin);
+        LineUp();
+        ASSERT_TRUE(Tap("FirstAbility"));
+        float lowest = std::numeric_limits<float>::infinity();
+        int seen = 0;
+        RunUntil(
+            [&] {
+                for (const SpeakerTitanMissle* missile : GetWorld().FindAll<SpeakerTitanMissle>()) {
+                    lowest = std::min(lowest, missile->Position().y);
+                    ++seen;
+                }
+                return false;
+            },
+            3);
+        ASSERT_GT(seen, 0);
+        EXPECT_GT(lowest, 0.4f) << "a missile went under the street";
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// Drawn, each of the ninja's blades goes into its hand and glides to the grip; sheathed, it goes back into its
+// scabbard and glides to where it lay.
+TEST_F(HeroAbilities, TheNinjasBladesGoToHisHandsAndBackToTheirScabbards) {
+    Enter("MoxenNinja");
+    LineUp();
+    const struct {
+        const char* blade;
+        const char* hand;
+        const char* scabbard;
+    } blades[] = {{"Katana1", "HandR", "Saya1"}, {"Katana2", "HandL", "Saya2"}};
+    std::vector<Vec3> lying;
+    for (const auto& each : blades) {
+        ASSERT_EQ(FindObject(each.blade)->Parent(), FindObject(each.scabbard)) << each.blade;
+        lying.push_back(FindObject(each.blade)->LocalPosition());
+    }
+    ASSERT_TRUE(Tap("FirstAbility"));
+    Run(1);
+    for (const auto& each : blades) {
+        const Object& blade = *FindObject(each.blade);
+        EXPECT_EQ(blade.Parent(), FindObject(each.hand)) << each.blade;
+        EXPECT_LT(Distance(blade.Position(), FindObject(each.hand)->Position()), 0.01f) << each.blade;
+    }
+    for (const auto& toilet : _toilets) toilet->GetHealthHandler().Kill();
+    ASSERT_TRUE(RunUntil([&] { return Find<RouteMovementHandler>()->IsMoving(); }, 2));
+    Run(1);
+    for (std::size_t i = 0; i < std::size(blades); ++i) {
+        const Object& blade = *FindObject(blades[i].blade);
+        EXPECT_EQ(blade.Parent(), FindObject(blades[i].scabbard)) << blades[i].blade;
+        EXPECT_LT(Distance(blade.LocalPosition(), lying[i]), 0.01f) << blades[i].blade;
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The second speaker titan's strike sends its waves one after another, as many as it is tuned for, and each wave
+// strikes every toilet before the titan once.
+TEST_F(HeroAbilities, TheShockwaveStrikeSendsItsCountOfWavesEachStrikingOnce) {
+    Enter("SpeakerTitan2");
+    LineUp();
+    for (const auto& toilet : _toilets) toilet->GetHealthHandler().SetHealth(1000);
+    const Component& strike = *ComponentNamed(Model(), "Speaker2ShockwaveStrike");
+    const auto waves = static_cast<int>(Tuned(strike, "_shockwaveCount"));
+    const auto damage = static_cast<int>(Tuned(strike, "_damage"));
+    ASSERT_GT(waves, 1);
+    ASSERT_TRUE(Tap("SecondAbility"));
+    Run(8);
+    for (const auto& toilet : _toilets) EXPECT_EQ(1000 - toilet->GetHealthHandler().GetHealth(), waves * damage);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "game/services/skins/SkinsHandler.h"
 #include "playtest/HeadlessGame.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -53,6 +54,47 @@ TEST_P(MenuHero, StandsClearOfTheLevelPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuHero, testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)));
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The camera steps back for a hero only as far as its head needs: a tall one comes up to the kept top of the screen,
+// and a short one is seen from nearest, where the menu puts the camera.
+TEST_P(MenuHero, IsFramedNoSmallerThanItsHeadNeeds) {
+    struct Framing {
+        const char* skin;
+        float back;
+        float top;
+    };
+    std::vector<Framing> framings;
+    float kept = 0;
+    for (const char* skin : {"Agent", "CameraWoman", "TvMan", "CameraTitan", "SpeakerTitan", "Moxen"}) {
+        HeadlessGame game(
+            {.prefs = {{"Language", "English"}, {"EquippedSkin", skin}, {skin, 1}}, .window = GetParam()});
+        game.Run(1);
+        const Camera& camera = *Camera::Main(game.GetWorld());
+        kept = GetParam().y * (1 - static_cast<float>(Tuned(camera.Self(), "HeroFraming", "_clearTop")));
+        framings.push_back({skin, -glm::dot(camera.Position(), camera.Self().Forward()),
+                            TopOnScreen(*game.FindObject("HeroOnDisplay"), camera)});
+    }
+    const float nearest = std::ranges::min(framings, {}, &Framing::back).back;
+    int tall = 0;
+    for (const Framing& framing : framings) {
+        SCOPED_TRACE(framing.skin);
+        EXPECT_LE(framing.top, kept + 1);
+        if (framing.back < nearest + 0.01f) continue;
+        ++tall;
+        // The head sways as it idles, and the camera keeps back as far as the highest sway needed.
+        EXPECT_GT(framing.top, kept - 12) << "a tall hero's head comes up to the kept top";
+    }
+    EXPECT_GT(tall, 0);
+    EXPECT_LT(tall, static_cast<int>(framings.size()));
+}
 
 }  // namespace
 

@@ -236,6 +236,106 @@ TEST_F(OpenWorldBosses, TheLurkerCrushesACarThatDrivesIntoItsBoxOnce) {
     EXPECT_EQ(deaths, 1);
 }
 
+// A volley sends one rocket at the car and scatters the others about it, up to the boss's reach on either side along
+// both axes of the road, so that standing still is no answer and no one side is safe.
+TEST_F(OpenWorldBosses, TheBathtubsRocketsScatterAboutTheCarOnEverySide) {
+    PlayRoad("  Tub: {extends: open_world/bosses/bathtub, position: [0, 0, -14]}");
+    const auto reach = static_cast<float>(Tuned(At("Tub"), "GrobbelVannaBossFightHandler", "_randomFireOffset"));
+    ASSERT_GT(reach, 1);
+    Fight("Tub");
+    CarHealth().DamageResistance = 100;
+    std::set<const Object*> counted;
+    std::vector<Vec2> offsets;
+    RunUntil(
+        [&] {
+            for (Object* mark : GetWorld().Top().Children()) {
+                if (mark->Name() != "MissileMark" || !counted.insert(mark).second) continue;
+                offsets.push_back(Vec2(mark->Position().x, mark->Position().z) -
+                                  Vec2(Car().Position().x, Car().Position().z));
+            }
+            return false;
+        },
+        12);
+    ASSERT_GE(offsets.size(), 8u);
+    int onTheCar = 0;
+    Vec2 least(0), most(0);
+    for (const Vec2 offset : offsets) {
+        EXPECT_LE(std::abs(offset.x), reach + 0.01f);
+        EXPECT_LE(std::abs(offset.y), reach + 0.01f);
+        if (glm::length(offset) < 0.01f) ++onTheCar;
+        least = glm::min(least, offset);
+        most = glm::max(most, offset);
+    }
+    EXPECT_EQ(onTheCar * 4, static_cast<int>(offsets.size())) << "one of each volley of four on the car";
+    EXPECT_LT(least.x, -reach / 4);
+    EXPECT_GT(most.x, reach / 4);
+    EXPECT_LT(least.y, -reach / 4);
+    EXPECT_GT(most.y, reach / 4);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The skull turns after the car while it lives, and lies as it fell once dead, wherever the car goes.
+TEST_F(OpenWorldBosses, TheSkullWatchesTheCarOnlyWhileItLives) {
+    PlayRoad("  Skull: {extends: open_world/bosses/skull}");
+    Fight("Skull");
+    const auto facing = [&] {
+        return Angle(At("Skull").Forward(), Flat(At("Car").Position() - At("Skull").Position()));
+    };
+    At("Car").SetPosition({12, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return facing() < 5; }, 4)) << "it turns to the car";
+    Get<HealthHandler>("Skull").Kill();
+    Step();
+    const Quat fallen = At("Skull").Rotation();
+    At("Car").SetPosition({-12, 0, 0});
+    Run(4);
+    EXPECT_GT(glm::dot(At("Skull").Rotation(), fallen), 0.9999f) << "a dead skull does not turn";
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The watcher's beams come down together on a spot by the car, and when the car moves they sweep after it at their
+// pace to the same spot by it.
+TEST_F(OpenWorldBosses, TheWatchersBeamsSweepAfterTheCar) {
+    PlayRoad("  Watcher: {extends: open_world/bosses/super_first, position: [30, 0, 6]}");
+    const auto pace = static_cast<float>(Tuned(At("Watcher"), "SupeGManFirstPart", "_lasersMovingSpeed"));
+    // Where the beams end, from the car.
+    const auto ends = [&] {
+        std::vector<Vec3> found;
+        for (const LineRenderer* line : GetWorld().FindAll<LineRenderer>()) {
+            if (line->IsLive() && line->points.size() >= 2) found.push_back(line->points.back() - At("Car").Position());
+        }
+        return found;
+    };
+    Car().OnRobotPartPickedUp.Raise();
+    ASSERT_TRUE(RunUntil([&] { return BeamsShown(); }, 6));
+    Run(1);
+    const std::vector<Vec3> settled = ends();
+    ASSERT_EQ(settled.size(), 2u);
+    EXPECT_LT(Distance(settled[0], settled[1]), 0.01f) << "together";
+    EXPECT_LT(glm::length(Flat(settled[0])), 8) << "by the car";
+    Run(1);
+    EXPECT_LT(Distance(ends().at(0), settled[0]), 0.01f) << "and they stay on it";
+
+    At("Car").SetPosition(At("Car").Position() + Vec3(0, 0, 8));
+    Step();
+    EXPECT_NEAR(Distance(ends().at(0), settled[0]), 8 - pace / 60, 0.05f) << "a step of their pace toward it";
+    Run(8 / pace + 0.2f);
+    EXPECT_LT(Distance(ends().at(0), settled[0]), 0.01f) << "and on the spot again";
+}
+
 }  // namespace
 
 }  // namespace flushpoint

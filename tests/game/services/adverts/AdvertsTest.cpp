@@ -1,3 +1,6 @@
+#include "engine/content/Node.h"
+#include "engine/content/Read.h"
+#include "engine/content/Type.h"
 #include "game/services/adverts/AdsHandler.h"
 #include "support/FakeAdverts.h"
 #include "support/RouteLevel.h"
@@ -96,6 +99,80 @@ TEST_F(AdvertsOff, TheRewardComesAtOnce) {
     Run(0.5f);
     EXPECT_FALSE(AdsHandler::Instance->CanShowInterstitial());
 }
+
+// An interstitial that falls due while the network has none to give shows nothing and asks for one; once one has come,
+// the next that falls due is shown.
+TEST(Adverts, AnInterstitialDueWithNoneLoadedShowsNothingAndAsksForOne) {
+    FakeAdverts network;
+    network.fill = false;
+    HeadlessGame game({.adverts = &network});
+    game.Step();
+    const int requests = network.requests;
+    for (int win = 0; win < 4; ++win) AdsHandler::Instance->TryToShowInterstitial();
+    game.Run(0.1f);
+    EXPECT_TRUE(network.shown.empty());
+    EXPECT_GT(network.requests, requests) << "another one is asked for";
+
+    network.fill = true;
+    AdsHandler::Instance->ShowInterstitial();
+    game.Run(0.1f);
+    EXPECT_TRUE(network.shown.empty()) << "this call only asks";
+    for (int win = 0; win < 4; ++win) AdsHandler::Instance->TryToShowInterstitial();
+    EXPECT_EQ(network.shown, std::vector{Kind::Interstitial});
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+struct AdvertNetwork {
+    FakeAdverts network;
+};
+
+/// The shipped services and a support button that asks for an advert, with adverts on or off.
+class SupportButton : public AdvertNetwork, public Sandbox {
+protected:
+    SupportButton() : Sandbox(ProgramFolder() + "/content", {.adverts = &network}) {}
+
+    void Open(bool advertsOn) {
+        Play(
+            Concat("children:\n  Services: {extends: services/all, children: {Adverts: {components: {AdsHandler: "
+                   "{_showAds: ",
+                   advertsOn ? "true" : "false", "}}}}}\n  Watch: {components: {AdsButton: {}}}\n"));
+        Run(0.2f);
+    }
+
+    /// What its button calls.
+    void Press() {
+        const Node noArgument;
+        for (const auto& component : At("Watch").Components()) {
+            for (const MethodInfo& info : TypeInfo::Of(*component)->methods) {
+                if (info.name == "Watch") info.bind(*component, Source(noArgument, GetWorld().GetContent()))(false);
+            }
+        }
+        Run(0.2f);
+    }
+};
+
+class SupportButtonWithAdverts : public SupportButton, public testing::WithParamInterface<bool> {};
+
+// The button shows an advert whenever it is pressed, with no wins counted first, but never while adverts are off.
+TEST_P(SupportButtonWithAdverts, ShowsAnAdvertAtEveryPressUnlessAdvertsAreOff) {
+    const bool advertsOn = GetParam();
+    Open(advertsOn);
+    for (int press = 0; press < 2; ++press) {
+        Press();
+        network.Close();
+        Run(0.2f);
+    }
+    EXPECT_EQ(network.shown.size(), advertsOn ? 2u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, SupportButtonWithAdverts, testing::Bool());
 
 }  // namespace
 

@@ -20,6 +20,8 @@ private:
     float _recoilBackSpeed = 0;
     float _maxZRecoil = 0;
     Vec3 _startPosition{0};
+    /// How far the gun stands back from its place.
+    float _pushed = 0;
 };
 
 }  // namespace flushpoint

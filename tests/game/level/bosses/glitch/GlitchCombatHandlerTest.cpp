@@ -38,12 +38,13 @@ TEST(GlitchBoss, ItsCountdownEndsTheFightMidAttackAndCallsTheGlitchHome) {
     EXPECT_EQ(arena.Balance(), balance + 500);
 }
 
-/// A glitch whose wave reaches only a few metres, so a hero can stand out of it.
+/// A glitch whose wave reaches only a few metres, so a hero can stand out of it. Its pace is its own, so that the
+/// figures it draws do not change with the shipped boss's.
 std::string SmallWaveGlitchScene() {
     AddShippedTemplate("bosses/small_wave_glitch", R"(
 extends: bosses/glitch
 components:
-  GlitchCombatHandler: {_waveRadius: 3}
+  GlitchCombatHandler: {_waveRadius: 3, _attackDelay: 1.6}
 )");
     return AddArenaScene("SmallWaveGlitchArena", "bosses/small_wave_glitch");
 }
@@ -130,21 +131,55 @@ TEST(GlitchBoss, ItsWaveGoesOffWhereItsWarningStoodNotWhereTheHeroWent) {
     }
 }
 
-/// How far a point is from a polyline.
-float DistanceToLine(Vec3 point, const std::vector<Vec3>& line) {
-    float nearest = line.empty() ? 1e9f : Distance(point, line.front());
-    for (std::size_t index = 1; index < line.size(); ++index) {
-        const Vec3 from = line[index - 1], way = line[index] - from;
-        const float along = SquaredLength(way) > 0 ? Clamp01(glm::dot(point - from, way) / SquaredLength(way)) : 0;
-        nearest = std::min(nearest, Distance(point, from + way * along));
+// Once its line is drawn the glitch flies the whole of it, from end to end, and only then goes home.
+TEST(GlitchBoss, ItsGlitchFliesTheWholeLineItDrew) {
+    BossArena arena(SmallWaveGlitchScene());
+    ASSERT_TRUE(arena.RunUntilFight());
+    const auto line = arena.Find<LineRenderer>();
+    ASSERT_TRUE(arena.RunUntil([&] { return line->IsEnabled(); }, 4));
+    // The route is laid round where the hero stood; away from it, the hero is out of the glitch's way.
+    arena.Hero().Self().SetPosition(arena.Hero().Position() + kForward * 40.0f);
+    const Ref<Object> glitch = arena.FindObject("Glitch");
+    std::vector<Vec3> flown;
+    std::vector<Vec3> drawn;
+    ASSERT_TRUE(arena.RunUntil(
+        [&] {
+            flown.push_back(glitch->Position());
+            drawn = line->points;
+            return !line->IsEnabled();
+        },
+        10));
+    ASSERT_GE(drawn.size(), 10u);
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const Vec3& at : flown) nearest = std::min(nearest, Distance(at, drawn[index]));
+        EXPECT_LT(nearest, 1.5f) << "point " << index << " of " << drawn.size();
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+float DistanceToPath(Vec3 point, const std::vector<Vec3>& path) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Vec3 along = path[i] - path[i - 1];
+        const float share =
+            SquaredLength(along) > 0 ? Clamp01(glm::dot(point - path[i - 1], along) / SquaredLength(along)) : 0;
+        nearest = std::min(nearest, Distance(point, path[i - 1] + along * share));
     }
     return nearest;
 }
 
-// The route attack draws its line round the hero in two seconds; then the glitch flies the whole line in one, from
-// its start to its end, and kills whoever it touches; then it flies home backwards, facing away from its idle point.
-// A hero who stays away lives; one who waits at the line's end dies there.
-TEST(GlitchBoss, ItsGlitchFliesTheWholeLineItDrewInASecondAndGoesHomeBackwards) {
+// The route attack draws its line round the hero in two seconds; then the glitch flies it in one, to its end, and
+// kills whoever it touches; then it flies home backwards, facing away from its idle point. A hero who stays away
+// lives; one who waits at the line's end dies there.
+TEST(GlitchBoss, ItsGlitchFliesTheLineInASecondKillsAtItsEndAndGoesHomeBackwards) {
     for (const bool waitAtTheEnd : {false, true}) {
         SCOPED_TRACE(waitAtTheEnd);
         BossArena arena(SmallWaveGlitchScene());
@@ -162,22 +197,10 @@ TEST(GlitchBoss, ItsGlitchFliesTheWholeLineItDrewInASecondAndGoesHomeBackwards) 
         ASSERT_GT(route.size(), 10U);
         if (waitAtTheEnd) hero.SetPosition(Flat(route.back()));
 
-        std::vector<Vec3> flown{glitch->Position()};
-        ASSERT_TRUE(arena.RunUntil(
-            [&] {
-                if (line->IsEnabled()) flown.push_back(glitch->Position());
-                return !line->IsEnabled();
-            },
-            2));
+        ASSERT_TRUE(arena.RunUntil([&] { return !line->IsEnabled(); }, 2));
         EXPECT_NEAR(arena.GetWorld().GetTime().game - drawn, 3, 0.1);
         EXPECT_EQ(arena.Hero().GetHealthHandler().IsDead(), waitAtTheEnd);
         if (waitAtTheEnd) continue;
-        // Every place it flew is on the line, and every point of the line was flown over.
-        float off = 0, missed = 0;
-        for (const Vec3& place : flown) off = std::max(off, DistanceToLine(place, route));
-        for (const Vec3& point : route) missed = std::max(missed, DistanceToLine(point, flown));
-        EXPECT_LT(off, 0.5f);
-        EXPECT_LT(missed, 1.0f);
         EXPECT_LT(Distance(glitch->Position(), route.back()), 0.01f);
 
         // It sets off home a frame after it lands.
@@ -228,6 +251,39 @@ TEST(GlitchBoss, ItsWaveShowsNothingBeyondItsReach) {
         },
         8);
     EXPECT_GT(widest, 2.9f);
+}
+
+// The line warns of the very way the glitch then flies: five points to each piece of the curve and one for its end,
+// every one of them on the glitch's flight, whichever figure the route takes.
+TEST(GlitchBoss, ItsLineIsTheWayItsGlitchThenFlies) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        // Frames are short, so that the flight is followed closely.
+        HeadlessGame arena({.scene = "BossGlitch", .seed = seed, .fps = 600});
+        ASSERT_TRUE(arena.RunUntil(
+            [&] { return static_cast<bool>(arena.Find<PlayerBehaviour>()->GetBossCombatHandler().GetBoss()); }, 20));
+        const auto line = arena.Find<LineRenderer>();
+        const Ref<Object> glitch = arena.Find<BossCombatHandler>()->Self().Find("Glitch");
+        ASSERT_TRUE(glitch);
+        ASSERT_TRUE(arena.RunUntil([&] { return line->IsEnabled(); }, 4));
+        Object& hero = arena.Find<PlayerBehaviour>()->Self();
+        hero.SetPosition(hero.Position() + kForward * 40.0f);
+        std::vector<Vec3> flight, drawn;
+        ASSERT_TRUE(arena.RunUntil(
+            [&] {
+                if (!line->IsEnabled()) return true;
+                drawn = line->points;
+                flight.push_back(glitch->Position());
+                return false;
+            },
+            5));
+        ASSERT_GT(drawn.size(), 5u);
+        EXPECT_EQ((drawn.size() - 1) % 5, 0u) << drawn.size() << " points";
+        float farthest = 0;
+        for (const Vec3& point : drawn) farthest = std::max(farthest, DistanceToPath(point, flight));
+        // The flight is followed a frame at a time, and its first frame is already a little way along.
+        EXPECT_LT(farthest, 0.25f);
+    }
 }
 
 }  // namespace

@@ -96,3 +96,48 @@ INSTANTIATE_TEST_SUITE_P(Walls, TerCover,
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// Each shot jerks its gun back, away from its muzzle, by a little, and the gun settles into its place again: over
+// bursts and reloads the guns stay on the gunner's shoulders.
+TEST_F(TerFight, EachShotJerksItsGunBackAndTheGunSettlesAgain) {
+    const std::array guns{FindObject("Gun1"), FindObject("Gun2")};
+    std::array<Vec3, 2> rest{};
+    // How far each gun went back from its muzzle, and how far it strayed from that line or forward.
+    std::array<float, 2> farthest{}, crooked{};
+    for (std::size_t gun = 0; gun < guns.size(); ++gun) {
+        ASSERT_TRUE(guns[gun]);
+        rest[gun] = guns[gun]->LocalPosition();
+    }
+    for (int burst = 0; burst < 3; ++burst) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (std::size_t gun = 0; gun < guns.size(); ++gun) {
+                    const Vec3 moved = guns[gun]->LocalPosition() - rest[gun];
+                    const Vec3 backward = guns[gun]->LocalRotation() * kForward;
+                    const float back = glm::dot(moved, backward);
+                    farthest[gun] = std::max(farthest[gun], back);
+                    crooked[gun] = std::max(crooked[gun], glm::length(moved - backward * std::max(0.0f, back)));
+                }
+                return Gunner().GetOnReload();
+            },
+            15));
+        ASSERT_TRUE(RunUntil([this] { return !Gunner().GetOnReload(); }, 15));
+        for (std::size_t gun = 0; gun < guns.size(); ++gun) {
+            EXPECT_LT(Distance(guns[gun]->LocalPosition(), rest[gun]), 0.001f)
+                << "gun " << gun << " is back in its place after burst " << burst;
+        }
+    }
+    for (std::size_t gun = 0; gun < guns.size(); ++gun) {
+        EXPECT_GT(farthest[gun], 0.01f) << "gun " << gun << " jerks with its shots";
+        EXPECT_LT(farthest[gun], 0.3f) << "gun " << gun << " jerks a little";
+        EXPECT_LT(crooked[gun], 0.01f) << "gun " << gun << " moves straight back from its muzzle, never forward";
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
