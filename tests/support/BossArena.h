@@ -28,6 +28,14 @@ inline std::string AddArenaScene(const std::string& name, const std::string& bos
                                      "  Boss:\n    components:\n      EnemySpawnPoint: {_enemy: " + boss + "}\n");
 }
 
+/// Adds an arena for a shipped boss whose countdown lasts so many seconds, and gives back its name.
+inline std::string AddArenaWithCountdown(const std::string& name, const std::string& boss, int seconds) {
+    AddShippedTemplate("bosses/" + name,
+                       "extends: bosses/" + boss +
+                           "\ncomponents:\n  BossTimerHandler: {_timerTime: " + std::to_string(seconds) + "}\n");
+    return AddArenaScene(name + "_arena", "bosses/" + name);
+}
+
 /// A boss scene played by the real game, with its services.
 class BossArena : public HeadlessGame {
 public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/effects/Camera.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "game/open_world/car/CarAgentHandler.h"
 #include "game/open_world/car/CarCheckpointRespawner.h"
 #include "game/open_world/car/RobotPartPickUpHandler.h"
+#include "game/open_world/characters/OpenWorldAITarget.h"
 #include "game/services/voice/SubtitleVisual.h"
 #include "playtest/HeadlessGame.h"
 #include "playtest/Profiles.h"
@@ -136,8 +138,19 @@ TEST_F(CarLevel, ABossBeatenBeforeTheCarComesSendsItStraightToThePart) {
 
     const Ref<Object> part = At("Blockpost/RobotPart");
     const Quat door = At("Door").LocalRotation();
+    // The part flies into the car through its open door, shrinking, and is gone only once it is in.
+    const Vec3 size = part->LocalScale();
+    float lastFromHold = 0, lastSize = 0;
+    afterFrame = [&](double) {
+        if (!part) return;
+        lastFromHold = Distance(part->Position(), At("Car/Hold").Position());
+        lastSize = part->LocalScale().x / size.x;
+    };
     ASSERT_TRUE(RunUntil([&] { return events.size() == 4; }, 30));
+    afterFrame = {};
     EXPECT_FALSE(part);
+    EXPECT_LE(lastFromHold, Tuned(*Car().Self().Get<RobotPartPickUpHandler>(), "_allowedPartPickupDistance") + 1e-4);
+    EXPECT_LT(lastSize, 0.9f);
     EXPECT_TRUE(IsSameRotation(At("Door").LocalRotation(), door));
     EXPECT_FALSE(Car().IsInFightMode());
 }
@@ -166,6 +179,32 @@ TEST_F(CarLevel, AWreckKilledTwiceLeapsOnceAndIsGone) {
     const Vec3 once = leap(1);
     EXPECT_GT(once.y, 1);
     EXPECT_NEAR(leap(2).y, once.y, 0.3f) << "one leap, not two";
+}
+
+// The beam hums while it burns a live monster, and falls silent once it has killed it, though it still lies across the
+// corpse as it flushes away.
+TEST_F(CarLevel, TheBeamFallsSilentOnAMonsterItHasKilled) {
+    Run(0.5f);
+    Car().Self().Get<NavMeshAgent>()->SetStopped(true);
+    const auto monsters = GetWorld().FindAll<OpenWorldAITarget>();
+    const auto toilet = std::ranges::find(monsters, OpenWorldAITargetType::Toilet, &OpenWorldAITarget::TargetType);
+    ASSERT_NE(toilet, monsters.end());
+    HealthHandler& monster = *(*toilet)->GetHealth();
+    const auto humming = [&] {
+        return std::ranges::any_of(GetWorld().GetAudio().Sounds(),
+                                   [](const auto& sound) { return sound->Clip() == "laser_loop"; });
+    };
+    const auto holdInTheBeam = [&] {
+        const Object& muzzle = At("Gun/Muzzle");
+        monster.Self().SetPosition(muzzle.Position() + muzzle.Forward() * 6.0f - Vec3(0, 0.9f, 0));
+    };
+    afterFrame = [&](double) { holdInTheBeam(); };
+    Run(0.5f);
+    EXPECT_TRUE(humming());
+    monster.Kill();
+    Run(0.5f);
+    afterFrame = {};
+    EXPECT_FALSE(humming());
 }
 
 TEST_F(CarLevel, ABeamOnSomethingWithoutHealthHurtsNothing) {
@@ -502,6 +541,34 @@ TEST_F(CarLevel, NothingMoreIsSaidOverTheWreck) {
 namespace flushpoint {
 
 namespace {
+
+// A wheel feels the ground under its middle and under the front and back of its tyre, and stands on the highest: it is
+// up on a bump while any of the tyre is over it, and down on the road once the whole tyre has left it.
+TEST_F(CarLevel, AWheelStandsOnABumpWhileAnyOfItsTyreIsOverIt) {
+    // The first bump's hump lies across the road from 17.95 to 18.85 metres up it, its top 0.23 above the road.
+    constexpr float kFrontEdge = 17.95f, kBackEdge = 18.85f, kTop = 0.23f, kTyre = 0.55f;
+    struct Case {
+        const char* where;
+        float anchorZ;
+        bool onTheBump;
+    };
+    for (const Case& test : {Case{"the tyre's front over it", kFrontEdge - 0.3f, true},
+                             Case{"the tyre's back over it", kBackEdge + 0.3f, true},
+                             Case{"short of it", kFrontEdge - 0.8f, false}, Case{"past it", kBackEdge + 0.8f, false}}) {
+        SCOPED_TRACE(test.where);
+        Load("Car1");
+        Object& car = Car().Self();
+        car.Get<Animator>()->SetEnabled(false);
+        car.Get<NavMeshAgent>()->SetStopped(true);
+        car.SetRotation(kNoRotation);
+        Step();
+        const Object& anchor = At("Car/Anchors/FrontLeft");
+        car.SetPosition(car.Position() + Vec3(0, 0, test.anchorZ - anchor.Position().z));
+        Run(1);
+        ASSERT_NEAR(anchor.Position().z, test.anchorZ, 0.05f);
+        EXPECT_NEAR(At("Car/WheelFrontLeft").Position().y, (test.onTheBump ? kTop : 0) + kTyre, 0.03f);
+    }
+}
 
 // A hit rocks the body to either side as many times as it is tuned for, by its angle, and it comes to rest after.
 TEST_F(CarLevel, AHitRocksTheBodyItsCountOfTimes) {

@@ -228,6 +228,21 @@ INSTANTIATE_TEST_SUITE_P(Bosses, LeavingMidAttack,
                                                    }}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
+// The countdown of a boss that must be outlasted wins the fight the moment it reaches nothing, its length after the
+// fight began: the hero never stands a second at nothing, still in the fight.
+TEST(BossWin, TheCountdownWinsTheFightAsItReachesNothing) {
+    BossArena arena(AddArenaWithCountdown("brief_bathtub", "bathtub", 3));
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const BossTimerHandler& timer = *arena.Boss()->GetTimer();
+    const double start = arena.GetWorld().GetTime().real;
+    ASSERT_EQ(timer.GetCurrentTime(), 3);
+    ASSERT_TRUE(arena.RunUntil([&] { return timer.GetCurrentTime() == 0; }, 5));
+    const double reached = arena.GetWorld().GetTime().real;
+    EXPECT_NEAR(reached - start, 3, 0.1);
+    EXPECT_TRUE(arena.Boss()->GetHealthHandler().IsDead());
+}
+
 }  // namespace
 
 }  // namespace flushpoint

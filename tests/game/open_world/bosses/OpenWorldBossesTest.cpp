@@ -141,7 +141,15 @@ TEST_F(OpenWorldBosses, TheBathtubFiresAVolleyFromEveryRackAndDiesWithItsLastHea
     Step();
     EXPECT_TRUE(boss.IsDead());
     EXPECT_TRUE(Get<HealthHandler>("Tub").IsDead());
+    // It goes up in one blast, and stays down.
+    int blasts = 0;
+    afterFrame = [&](double) {
+        const auto children = At("Tub").Children();
+        blasts = std::max(blasts, static_cast<int>(std::ranges::count(children, "Explosion", &Object::Name)));
+    };
     Run(1.5f);
+    afterFrame = {};
+    EXPECT_EQ(blasts, 1);
     EXPECT_EQ(Get<Animator>("Tub/Head1/Model").StateName(), "Death");
     EXPECT_EQ(Get<Animator>("Tub/Model").StateName(), "Death");
 }

@@ -1,4 +1,5 @@
 #include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystem.h"
 #include "support/BossArena.h"
 #include "support/Tuning.h"
 
@@ -173,6 +174,83 @@ float DistanceToPath(Vec3 point, const std::vector<Vec3>& path) {
         nearest = std::min(nearest, Distance(point, path[i - 1] + along * share));
     }
     return nearest;
+}
+
+// The route attack draws its line round the hero in two seconds; then the glitch flies it in one, to its end, and
+// kills whoever it touches; then it flies home backwards, facing away from its idle point. A hero who stays away
+// lives; one who waits at the line's end dies there.
+TEST(GlitchBoss, ItsGlitchFliesTheLineInASecondKillsAtItsEndAndGoesHomeBackwards) {
+    for (const bool waitAtTheEnd : {false, true}) {
+        SCOPED_TRACE(waitAtTheEnd);
+        BossArena arena(SmallWaveGlitchScene());
+        ASSERT_TRUE(arena.RunUntilFight());
+        Object& hero = arena.Hero().Self();
+        const auto line = arena.Find<LineRenderer>();
+        const Ref<Object> glitch = arena.FindObject("Glitch");
+        const Vec3 idle = arena.FindObject("Boss")->Position() + Vec3(2.6f, 2.6f, 0);
+        ASSERT_TRUE(arena.RunUntil([&] { return line->IsEnabled(); }, 4));
+        const double drawn = arena.GetWorld().GetTime().game;
+        hero.SetPosition(hero.Position() + kForward * 40.0f);
+        ASSERT_TRUE(arena.RunUntil([&] { return arena.GetWorld().GetTime().game >= drawn + 2.02; }, 3));
+        ASSERT_TRUE(line->IsEnabled());
+        const std::vector<Vec3> route = line->points;
+        ASSERT_GT(route.size(), 10U);
+        if (waitAtTheEnd) hero.SetPosition(Flat(route.back()));
+
+        ASSERT_TRUE(arena.RunUntil([&] { return !line->IsEnabled(); }, 2));
+        EXPECT_NEAR(arena.GetWorld().GetTime().game - drawn, 3, 0.1);
+        EXPECT_EQ(arena.Hero().GetHealthHandler().IsDead(), waitAtTheEnd);
+        if (waitAtTheEnd) continue;
+        EXPECT_LT(Distance(glitch->Position(), route.back()), 0.01f);
+
+        // It sets off home a frame after it lands.
+        arena.Step();
+        int backwards = 0;
+        ASSERT_TRUE(arena.RunUntil(
+            [&] {
+                const Vec3 away = glitch->Position() - idle;
+                if (glm::length(away) > 1) {
+                    EXPECT_GT(glm::dot(glitch->Forward(), glm::normalize(away)), 0.99f);
+                    ++backwards;
+                }
+                return Distance(glitch->Position(), idle) < 0.31f;
+            },
+            5));
+        EXPECT_GT(backwards, 5);
+    }
+}
+
+// The wave's glow and sparks stay inside its ring, so nothing of it shows beyond the reach that kills.
+TEST(GlitchBoss, ItsWaveShowsNothingBeyondItsReach) {
+    BossArena arena(SmallWaveGlitchScene());
+    ASSERT_TRUE(arena.RunUntilFight());
+    Object& hero = arena.Hero().Self();
+    const auto line = arena.Find<LineRenderer>();
+    ASSERT_TRUE(arena.RunUntil([&] { return line->IsEnabled(); }, 4));
+    const Vec3 stand = hero.Position();
+    hero.SetPosition(stand + kForward * 40.0f);
+    ASSERT_TRUE(arena.RunUntil([&] { return !line->IsEnabled(); }, 5));
+    hero.SetPosition(stand);
+    Ref<Object> warning;
+    ASSERT_TRUE(arena.RunUntil([&] { return static_cast<bool>(warning = WaveWarning(arena.GetWorld())); }, 5));
+    hero.SetPosition(warning->Position() + kRight * 20.0f);
+
+    float widest = 0;
+    int frames = 0;
+    arena.RunUntil(
+        [&] {
+            for (Object* object : arena.GetWorld().Top().Children()) {
+                if (!object->Find("Reach")) continue;
+                const float reach = object->Get<ParticleSystem>()->Radius();
+                widest = std::max(widest, reach);
+                ++frames;
+                for (const char* part : {"Inner", "Sparks"})
+                    EXPECT_LE(object->Find(part)->Get<ParticleSystem>()->Radius(), reach) << part;
+            }
+            return frames > 0 && widest > 2.9f && !arena.FindObject("Reach");
+        },
+        8);
+    EXPECT_GT(widest, 2.9f);
 }
 
 // The line warns of the very way the glitch then flies: five points to each piece of the curve and one for its end,

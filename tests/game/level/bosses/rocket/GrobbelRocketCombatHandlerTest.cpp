@@ -67,12 +67,7 @@ TEST(RocketBoss, ItsCrashBlowsOffTheMissilesItHasWhenThereAreFewerThanSix) {
 // A countdown that runs out while the boss is still up in the air ends the fight there: no crash follows, and no
 // missile is blown off.
 TEST(RocketBoss, ACountdownThatRunsOutBeforeTheCrashCallsItOff) {
-    AddShippedTemplate("bosses/short_rocket", R"(
-extends: bosses/rocket
-components:
-  BossTimerHandler: {_timerTime: 5}
-)");
-    BossArena arena(AddArenaScene("ShortRocketArena", "bosses/short_rocket"));
+    BossArena arena(AddArenaWithCountdown("short_rocket", "rocket", 5));
     ASSERT_TRUE(arena.RunUntilFight());
     arena.ShieldHero();
     const float ground = arena.Boss()->Position().y;
@@ -122,6 +117,43 @@ TEST(RocketBoss, ItsCrashLandsOnTheSpotItMarkedAndHurtsOnlyAHeroStillNearIt) {
             EXPECT_LT(arena.Hero().GetHealthHandler().GetHealth(), health);
         }
     }
+}
+
+// Of each volley the first missile comes down on the hero's spot and the rest anywhere in a square round it, on every
+// side: the marks they leave show where.
+TEST(RocketBoss, ItsVolleysAimTheFirstMissileAtTheHeroAndScatterTheRestRoundHim) {
+    BossArena arena(AddArenaWithCountdown("long_rocket", "rocket", 120));
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const float scatter = static_cast<float>(Tuned(*arena.Boss(), "_randomFireOffset"));
+    // A mark lasts a few seconds; one that was not there the frame before is new.
+    std::set<const Object*> marks;
+    std::vector<Vec2> offsets;
+    arena.RunUntil(
+        [&] {
+            std::set<const Object*> now;
+            for (const Object* object : arena.GetWorld().Top().Children()) {
+                if (object->Tag() != "Danger" || object->Get<MissleBehaviour>()) continue;
+                now.insert(object);
+                if (marks.contains(object)) continue;
+                const Vec3 off = Flat(object->Position() - arena.Hero().Self().Position());
+                offsets.emplace_back(off.x, off.z);
+            }
+            marks = now;
+            return offsets.size() >= 24;
+        },
+        60);
+    ASSERT_GE(offsets.size(), 24U);
+    int onTheSpot = 0;
+    Vec2 least(0), most(0);
+    for (const Vec2 off : offsets) {
+        EXPECT_LE(std::max(std::abs(off.x), std::abs(off.y)), scatter + 0.01f);
+        onTheSpot += glm::length(off) < 0.01f;
+        least = glm::min(least, off);
+        most = glm::max(most, off);
+    }
+    EXPECT_EQ(onTheSpot, 4) << "one of each volley of six";
+    for (const float reach : {-least.x, -least.y, most.x, most.y}) EXPECT_GT(reach, scatter / 2);
 }
 
 }  // namespace

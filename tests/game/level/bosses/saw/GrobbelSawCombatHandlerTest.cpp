@@ -83,6 +83,27 @@ TEST(SawBoss, ItsTipShowsWholeAndClearOfItsBar) {
     }
 }
 
+// After its beam the boss turns and charges to where the hero stood as the beam went out, and rests there.
+TEST(SawBoss, AfterItsBeamItChargesToWhereTheHeroStood) {
+    BossArena arena("BossSaw");
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const auto saw = arena.GetWorld().Find<GrobbelSawCombatHandler>();
+    const auto beam = [&] {
+        const Ref<Object> found = arena.FindObject("Beam");
+        return found && found->IsActive();
+    };
+    ASSERT_TRUE(arena.RunUntil(beam, 15));
+    ASSERT_TRUE(arena.RunUntil([&] { return !beam(); }, 10));
+    const Vec3 stood = Flat(arena.Hero().Position());
+    const float from = Distance(Flat(saw->Position()), stood);
+    ASSERT_GT(from, 2);
+    // The hero steps well away, so that only the charge brings the boss there.
+    arena.Hero().Self().SetPosition(arena.Hero().Position() + Normalized(stood - Flat(saw->Position())) * 6.0f);
+    ASSERT_TRUE(arena.RunUntil([&] { return saw->GetOnCooldown(); }, 10));
+    EXPECT_LT(Distance(Flat(saw->Position()), stood), 0.1f);
+}
+
 // The red ring on the ground before the saw, which shows the player where it cuts, grows in as the first rest begins
 // and fades out with the first hit.
 TEST(SawBoss, ItsReachIsMarkedRedThroughItsFirstRest) {
