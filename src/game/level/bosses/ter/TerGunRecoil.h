@@ -15,6 +15,7 @@ private:
     void WhenStarted() override { _startPosition = Self().LocalPosition(); }
     void EachFrame() override;
     void Slide(float speed);
+    float Kick() const;
 
     float _recoilSpeed = 0;
     float _recoilBackSpeed = 0;

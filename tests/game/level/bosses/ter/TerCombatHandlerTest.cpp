@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/level/bosses/ter/TerCombatHandler.h"
+#include "game/level/bosses/ter/TerGunRecoil.h"
 #include "support/BossArena.h"
+#include "support/Sandbox.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -92,6 +95,101 @@ TEST_P(TerCover, StopsEveryShot) {
 INSTANTIATE_TEST_SUITE_P(Walls, TerCover,
                          testing::Values(CoverCase{"tests/ter_wall", 9, 4}, CoverCase{"tests/ter_wall", 1, 0},
                                          CoverCase{"tests/ter_bare_wall", 9, 0}));
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// Each shot jerks its gun back, away from the muzzle, by a little and never past its limit; the gun eases back onto its
+// mount, so that it sits where it was whenever the gunner reloads, burst after burst.
+TEST_F(TerFight, ItsGunsJerkBackAtEachShotAndSettleOnTheirMounts) {
+    ShieldHero();
+    struct Gun {
+        Object* gun;
+        Vec3 rest;
+        float furthest = 0;
+    };
+    std::vector<Gun> guns;
+    for (TerGunRecoil* recoil : GetWorld().FindAll<TerGunRecoil>())
+        guns.push_back({&recoil->Self(), recoil->Self().LocalPosition()});
+    ASSERT_EQ(guns.size(), 2u);
+    const auto limit = static_cast<float>(Tuned(*guns[0].gun, "TerGunRecoil", "_maxZRecoil"));
+    int reloads = 0;
+    bool wasReloading = false;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Step();
+        for (Gun& each : guns) {
+            const Vec3 out = each.gun->LocalPosition() - each.rest;
+            // The muzzle is at its -z.
+            const float back = glm::dot(out, each.gun->LocalRotation() * kForward);
+            each.furthest = std::max(each.furthest, back);
+            ASSERT_GE(back, -1e-4f) << "pushed toward its muzzle at frame " << frame;
+            ASSERT_LE(glm::length(out), limit * 1.5f) << "at frame " << frame;
+        }
+        const bool reloading = Gunner().GetOnReload();
+        if (reloading && !std::exchange(wasReloading, true)) {
+            ++reloads;
+            // Half a second into the reload the guns are home.
+            Run(0.5f);
+            for (const Gun& each : guns) EXPECT_LT(Distance(each.gun->LocalPosition(), each.rest), 1e-4f) << reloads;
+        }
+        wasReloading = reloading;
+    }
+    EXPECT_GE(reloads, 2);
+    for (const Gun& each : guns) EXPECT_GT(each.furthest, limit / 10);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+class TerGun : public Sandbox {};
+
+// A gun held to the trigger is kicked back, away from its muzzle, up to its limit and no further, whichever way it is
+// turned on its mount; let go, it settles back where it was.
+TEST_F(TerGun, KicksBackUpToItsLimitAndSettles) {
+    constexpr float kLimit = 0.12f;
+    for (const float turn : {0.0f, 90.0f, 180.0f}) {
+        SCOPED_TRACE(turn);
+        Play(Concat(R"(
+children:
+  Mount:
+    scale: 2
+    children:
+      Gun:
+        position: [0.5, 1, 0.2]
+        rotation: [0, )",
+                    turn, R"(, 0]
+        components:
+          TerGunRecoil: {_recoilSpeed: 4, _recoilBackSpeed: 0.5, _maxZRecoil: )",
+                    kLimit, R"(}
+)"));
+        Object& gun = At("Mount/Gun");
+        const Vec3 rest = gun.LocalPosition();
+        // Along the gun's own +z, in its mount's measure; the muzzle is at its -z.
+        const auto kick = [&] { return glm::dot(gun.LocalPosition() - rest, gun.LocalRotation() * kForward); };
+        float furthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            gun.Get<TerGunRecoil>()->Recoil();
+            Step();
+            furthest = std::max(furthest, kick());
+            EXPECT_LT(glm::length(gun.LocalPosition() - rest - gun.LocalRotation() * kForward * kick()), 1e-4f);
+        }
+        // One shot's step beyond the limit at the most: the shot that found it short.
+        EXPECT_GT(furthest, kLimit * 0.8f);
+        EXPECT_LT(furthest, kLimit + 4.0f / 60 / 2);
+        Run(2);
+        EXPECT_LT(Distance(gun.LocalPosition(), rest), 1e-4f);
+    }
+}
 
 }  // namespace
 
