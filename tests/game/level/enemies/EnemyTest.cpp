@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/Audio.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/enemies/EnemyMovementHandler.h"
 #include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
@@ -195,6 +196,40 @@ TEST_F(Fight, TheSawEnemySwingsAgainAndAgain) {
     Run(8);
     ASSERT_GE(hits.size(), 3u);
     for (const Hit& hit : hits) EXPECT_EQ(hit.damage, 8);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The bomber's fuses spark through the second half of each cycle, as the warning of the two blasts that end it, and
+// are out through the first half, just after.
+TEST_F(Fight, TheBombersFusesSparkJustBeforeItsBlastsAndNotAfter) {
+    Meet({"{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/bomber}}"});
+    ASSERT_TRUE(Reached());
+    const ParticleSystem& fuse = *enemy->Self().Find("Boiler1/Fuse")->Get<ParticleSystem>();
+    struct Frame {
+        bool sparking;
+        std::size_t hits;
+    };
+    std::vector<Frame> frames;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        Step();
+        frames.push_back({fuse.IsPlaying(), hits.size()});
+    }
+    int blasts = 0;
+    for (std::size_t at = 60; at + 60 < frames.size(); ++at) {
+        // Both boilers go off in one frame; its slam is a single hit.
+        if (frames[at].hits - frames[at - 1].hits < 2) continue;
+        ++blasts;
+        EXPECT_TRUE(frames[at - 30].sparking) << "half a second before blast " << blasts;
+        EXPECT_FALSE(frames[at + 30].sparking) << "half a second after blast " << blasts;
+    }
+    EXPECT_GE(blasts, 2);
 }
 
 }  // namespace
