@@ -235,3 +235,28 @@ TEST_F(Fight, TheBombersFusesSparkJustBeforeItsBlastsAndNotAfter) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A claw enemy bites its count of times and then swings its claw, which, unblocked, grabs the hero.
+TEST_F(Fight, AClawEnemySwingsItsClawAfterItsCountOfBites) {
+    for (const int bites : {1, 3}) {
+        SCOPED_TRACE(bites);
+        const std::string kind = Concat("tests/clawer_of_", bites);
+        content.AddFile("templates/" + kind,
+                        Concat("extends: enemies/clawer\ncomponents:\n  EnemyClawerCombatHandler: {_attacksToClaw: ",
+                               bites, "}\n"));
+        hits.clear();
+        reachedAt = -1;
+        Meet({Concat("{extends: level/wave, position: [0, 0, 12], vars: {enemy: ", kind, "}}")});
+        ASSERT_TRUE(Reached());
+        ASSERT_TRUE(RunUntil([&] { return Hero().GetClawed(); }, 20));
+        EXPECT_EQ(std::ssize(hits), bites);
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
