@@ -51,3 +51,41 @@ TEST_F(HurtMarksOnTheRoute, AnEdgeGlowsTowardACauseOffTheScreenOnly) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A cause in front of the camera but just past one edge of the screen lights that edge: the one on its side of the
+// middle of the view, whichever side that is.
+TEST_F(HurtMarksOnTheRoute, ACauseJustPastAnEdgeLightsThatEdge) {
+    constexpr float kDepth = 8;
+    struct Case {
+        const char* where;
+        Vec2 past;  // in halves of the view at that depth, from its middle
+        HurtMarks::Edge edge;
+    };
+    const std::array cases{
+        Case{"a little left", {-1.5f, 0}, HurtMarks::Left}, Case{"a little right", {1.5f, 0}, HurtMarks::Right},
+        Case{"a little above", {0, 1.5f}, HurtMarks::Top}, Case{"a little below", {0, -1.5f}, HurtMarks::Bottom}};
+    for (const Case& test : cases) {
+        Load("Level1");
+        const Camera& camera = *Camera::Main(GetWorld());
+        const Vec2 screen = GetWorld().GetDisplay().size;
+        const float high = kDepth * std::tan(glm::radians(camera.fieldOfView / 2));
+        const Vec2 half{high * screen.x / screen.y, high};
+        OneEnemyAt({test.past * half, kDepth});
+        const Vec3 seen = camera.WorldToScreen(LivingEnemies().front()->Position());
+        ASSERT_GT(seen.z, 0) << test.where;
+        ASSERT_TRUE(seen.x < 0 || seen.y < 0 || seen.x > screen.x || seen.y > screen.y) << test.where;
+        HeroHealth().ApplyDamage(1);
+        Step();
+        for (const HurtMarks::Edge edge : {HurtMarks::Left, HurtMarks::Right, HurtMarks::Top, HurtMarks::Bottom}) {
+            EXPECT_EQ(Marks().Shows(edge), test.edge == edge) << test.where << ", edge " << edge;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
