@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "game/services/skins/SkinsHandler.h"
 #include "playtest/HeadlessGame.h"
+#include "support/BossArena.h"
 
 namespace flushpoint {
 
@@ -53,6 +54,70 @@ TEST_P(MenuHero, StandsClearOfTheLevelPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuHero, testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)));
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+/// A stage like the menu's: a camera that frames the equipped hero, standing where a case puts it.
+std::string FramingStage(float back) {
+    return AddShippedScene(Concat("FramingStage", back), Concat(R"(
+children:
+  Services: {extends: services/all}
+  Camera:
+    position: [0, 1.5, )",
+                                                                -back, R"(]
+    rotation: [5, 0, 0]
+    components:
+      Camera: {fieldOfView: 40}
+      HeroFraming: {_subject: /HeroOnDisplay, _camera: ., _clearTop: 0.2}
+  HeroOnDisplay:
+    rotation: [0, 200, 0]
+    components:
+      PlayerVisualSpawner: {_parent: .}
+)"));
+}
+
+// The camera steps back from where it was put only as far as the hero needs for its head to stay under the top fifth
+// of the screen: a hero too tall for that spot is framed with its head just under that line, one short enough is seen
+// from the spot itself. Placed close, every hero is framed; placed far, none needs to be.
+TEST(MenuHero, IsFramedJustUnderTheKeptTopAndNoFurther) {
+    std::vector<std::string> skins;
+    {
+        HeadlessGame probe({.prefs = {{"Language", "English"}}});
+        for (const auto& list :
+             {SkinsHandler::Instance->GetBoughtSkins(), SkinsHandler::Instance->GetNotBoughtSkins()}) {
+            for (const PlayerSkin* skin : list) skins.push_back(skin->Name);
+        }
+    }
+    ASSERT_FALSE(skins.empty());
+    enum Framed { kEvery, kSome, kNone };
+    for (const auto& [back, expected] : {std::pair{3.0f, kEvery}, std::pair{5.4f, kSome}, std::pair{14.0f, kNone}}) {
+        int framed = 0;
+        for (const std::string& skin : skins) {
+            SCOPED_TRACE(Concat(skin, " with the camera ", back, " back"));
+            HeadlessGame game({.scene = FramingStage(back), .prefs = {{"EquippedSkin", skin}}});
+            game.Run(1);
+            const Camera& camera = *Camera::Main(game.GetWorld());
+            const float line = game.GetWorld().GetDisplay().size.y * 0.8f;
+            const float top = TopOnScreen(*game.FindObject("HeroOnDisplay"), camera);
+            EXPECT_LE(top, line + 1);
+            // A hero that sways may push the camera back a little beyond its still pose.
+            const bool stepped = camera.Position().z < -back - 1e-3f;
+            if (stepped) {
+                ++framed;
+                EXPECT_GT(top, line - 5) << "stepped back too far";
+            }
+        }
+        const int all = static_cast<int>(skins.size());
+        EXPECT_EQ(framed == all, expected == kEvery) << framed << " of " << all << " framed from " << back;
+        EXPECT_EQ(framed == 0, expected == kNone) << framed << " of " << all << " framed from " << back;
+    }
+}
 
 }  // namespace
 
