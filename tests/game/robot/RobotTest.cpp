@@ -1,6 +1,7 @@
 #include <set>
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Node.h"
 #include "engine/content/Read.h"
 #include "engine/content/Type.h"
@@ -346,6 +347,40 @@ TEST_F(RobotControls, ShellsLandFarOffAndFlyersComeRoundAgain) {
     const Object& flyer = At("AirLane1/Helicopter1");
     ASSERT_TRUE(RunUntil([&] { return flyer.Position().x < -400; }, 60));
     EXPECT_TRUE(RunUntil([&] { return flyer.Position().x > 390; }, 5));
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The jetpack roars for as long as it burns, and falls silent with one sound of its ending when it is switched off.
+TEST_F(RobotControls, TheJetpackRoarsWhileItBurnsAndEndsWithOneSound) {
+    const AudioSource& roar = *Robot().Find("Model")->Get<AudioSource>();
+    std::set<int> ends;
+    afterFrame = [&](double) {
+        for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+            if (sound->Clip().starts_with("fly_end")) ends.insert(sound->Id());
+        }
+    };
+    Run(1);
+    EXPECT_FALSE(roar.IsPlaying());
+    ASSERT_TRUE(Tap("JetpackSwitch"));
+    ASSERT_TRUE(Movement().JetpackActive());
+    for (int second = 0; second < 2; ++second) {
+        Run(1);
+        EXPECT_TRUE(roar.IsPlaying()) << "after " << second + 1 << " s";
+    }
+    EXPECT_TRUE(ends.empty());
+    ASSERT_TRUE(Tap("JetpackSwitch"));
+    ASSERT_FALSE(Movement().JetpackActive());
+    Run(1);
+    afterFrame = {};
+    EXPECT_FALSE(roar.IsPlaying());
+    EXPECT_EQ(ends.size(), 1u);
 }
 
 }  // namespace
