@@ -12,6 +12,7 @@
 #include "game/robot/enemies/OpenWorldRobotEnemyController.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyGroup.h"
 #include "support/RobotCity.h"
+#include "support/Sandbox.h"
 #include "support/Tuning.h"
 
 namespace flushpoint {
@@ -381,6 +382,33 @@ TEST_F(RobotControls, TheJetpackRoarsWhileItBurnsAndEndsWithOneSound) {
     afterFrame = {};
     EXPECT_FALSE(roar.IsPlaying());
     EXPECT_EQ(ends.size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+class RobotSky : public ShippedSandbox {};
+
+// A helicopter crosses the robot city's sky nose first with its rotor turning.
+TEST_F(RobotSky, AHelicoptersRotorTurnsAsItFlies) {
+    Play("children:\n  Helicopter: {extends: robot/sky/helicopter, position: [0, 60, 0]}\n");
+    Object& helicopter = At("Helicopter");
+    const Object& rotor = At("Helicopter/Rotor");
+    const Vec3 start = helicopter.Position();
+    float turned = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Quat before = rotor.LocalRotation();
+        Step();
+        turned += Angle(before, rotor.LocalRotation());
+    }
+    // Its nose is at its -x.
+    EXPECT_GT(glm::dot(helicopter.Position() - start, -helicopter.Right()), 1);
+    EXPECT_GT(turned, 90);
 }
 
 }  // namespace
