@@ -198,6 +198,41 @@ TEST_P(CarLevelFromTheCheckpoint, IsWonByASlowPerson) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarLevelFromTheCheckpoint, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
 
+/// A player who comes to the garage only after the bosses, as the campaign does, meets barricades and wrecks grown
+/// tough with the player level, and a boss lying in wait behind them. A slow person shoots what fights back before
+/// what only stands in the way, and wins each car level within three tries, on each seed.
+class CarLevelForASeasonedPlayer : public testing::TestWithParam<const char*> {};
+
+TEST_P(CarLevelForASeasonedPlayer, IsWonWithinThreeTriesByASlowPerson) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        std::map<std::string, Preferences::Value> prefs = Returning(GetParam(), ProfileFor(GetParam())).prefs;
+        prefs[kPlayerLevel] = 36;
+        HeadlessGame game({.scene = GetParam(), .prefs = prefs, .seed = seed});
+        game.SetReaction({.quickest = 0.5, .slowest = 0.65});
+        int tries = 1;
+        Outcome outcome = game.Play(Bot::Person, 300);
+        for (; outcome == Outcome::Lost && tries < 3; ++tries) {
+            ASSERT_TRUE(game.RunUntil([&] { return game.GetHands().CanReach("DeathScreen/Go"); }, 5));
+            ASSERT_TRUE(game.Tap("DeathScreen/Go"));
+            ASSERT_TRUE(game.RunUntil([&] { return !game.Find<DeathCanvasHandler>(); }, 5));
+            outcome = game.Play(Bot::Person, 300);
+        }
+        EXPECT_EQ(outcome, Outcome::Won) << GetParam() << ", seed " << seed << ", " << tries << " tries";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CarLevelForASeasonedPlayer, testing::Values("Car1", "Car2", "Car3", "Car4", "Car5"));
+
+/// The super boss's last stand opens a core for only a moment as the car passes. A slow person who has the boss in
+/// sight holds the aim on its dull cores, rather than on a wreck by the road, and shoots one out as it opens.
+TEST(CarLevels, TheLastStandIsWonAtTheFirstTryByASlowPerson) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        HeadlessGame game({.scene = "Car5", .prefs = Returning("Car5", ProfileFor("Car5")).prefs, .seed = seed});
+        game.SetReaction({.quickest = 0.5, .slowest = 0.65});
+        EXPECT_EQ(game.Play(Bot::Person, 300), Outcome::Won) << "seed " << seed;
+    }
+}
+
 /// Each car level from the save of a player who has just reached it, played to the end at a low, a middling and a
 /// high frame rate: the beam, the saw and the aim go by game time, so every rate wins and leaves the same save.
 class CarLevelAtFrameRates : public testing::TestWithParam<const char*> {};

@@ -75,7 +75,7 @@ TEST_F(Person, SeesWhatIsOnTheScreenAndInFrontOfTheGroundOnly) {
 }
 
 TEST_F(Person, NoticesANewThingOnlyAfterAPersonsReactionTime) {
-    const int thing = 0;
+    const Tracked thing;
     for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
         Eyes eyes(seed);
         const double start = GetWorld().GetTime().game;
@@ -91,13 +91,31 @@ TEST_F(Person, NoticesANewThingOnlyAfterAPersonsReactionTime) {
     }
 }
 
+// The heap hands a new thing the place of one that has gone, sooner or later depending on what else was made and freed
+// meanwhile (what the log wrote, what a picture needed). The eyes take it for a new thing all the same, so that how a
+// seed plays does not depend on whether it is watched.
+TEST_F(Person, TakesAThingMadeWhereAGoneOneWasForANewOne) {
+    Eyes eyes(4);
+    std::optional<Tracked> place;
+    const Tracked* gone = &place.emplace();
+    ASSERT_TRUE(RunUntil([&] { return eyes.Notices(GetWorld(), gone, true); }, 2));
+    const Eyes::Key goneKey = eyes.KeyOf(gone);
+    place.reset();
+    const Tracked* made = &place.emplace();
+    ASSERT_EQ(made, gone);
+    EXPECT_NE(eyes.KeyOf(made), goneKey);
+    EXPECT_FALSE(eyes.Notices(GetWorld(), made, true)) << "noticed at once, as the gone one was";
+    EXPECT_EQ(eyes.KeyOf(made), eyes.KeyOf(made));
+    EXPECT_EQ(eyes.KeyOf(nullptr, 2), Eyes::Key(0, 2));
+}
+
 // A person acts on the screen as it was a reaction time ago: a thing that moves is seen where it was, and one that has
 // gone is still seen for that long. The view never runs backwards when a slower reaction follows a quicker one.
 TEST_F(Person, SeesEveryChangeAReactionTimeLate) {
-    const int thing = 0;
+    const Tracked thing;
     const auto shownAt = [&](Eyes& eyes, bool shows) {
         const double now = GetWorld().GetTime().game;
-        return eyes.Recalls(GetWorld(), {&thing, 0}, shows ? std::optional(now) : std::nullopt);
+        return eyes.Recalls(GetWorld(), eyes.KeyOf(&thing), shows ? std::optional(now) : std::nullopt);
     };
     for (const std::uint64_t seed : {1, 2, 3}) {
         Eyes eyes(seed);

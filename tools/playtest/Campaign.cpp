@@ -83,7 +83,9 @@ void Campaign::BuyUpgrades() {
         const int damage = Stats().GetDamageLevel();
         const int health = Stats().GetHealthLevel();
         if (std::min(damage, health) >= wanted) return;
-        if (!TapSoon(damage <= health ? "DamageUpgrade" : "HealthUpgrade")) return;
+        // One who has just lost, worn down, buys health first.
+        const bool buysDamage = lostLast ? damage < health : damage <= health;
+        if (!TapSoon(buysDamage ? "DamageUpgrade" : "HealthUpgrade")) return;
     }
 }
 

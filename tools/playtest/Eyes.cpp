@@ -62,7 +62,15 @@ double Eyes::SeenMoment(double now) {
         if (gone) _misjudgements.erase(entry.first);
         return gone;
     });
+    std::erase_if(_names, [](const auto& entry) { return !entry.second.thing; });
     return _seenMoment;
+}
+
+Eyes::Key Eyes::KeyOf(const Tracked* thing, std::size_t part) {
+    if (!thing) return {0, part};
+    Named& name = _names[thing];
+    if (name.thing.Get() != thing) name = {.thing = thing, .number = ++_lastNumber};
+    return {name.number, part};
 }
 
 const std::any* Eyes::Recall(World& world, Key key, std::any shown) {
@@ -101,10 +109,10 @@ Eyes::Misjudgement Eyes::Misjudges(Key key) {
     return _misjudgements[key] = error;
 }
 
-bool Eyes::Decides(World& world, const void* who) {
+bool Eyes::Decides(World& world, const Tracked* who) {
     if (!_person) return true;
     const double now = world.GetTime().game;
-    double& next = _nextDecisions[who];
+    double& next = _nextDecisions[KeyOf(who).first];
     if (now < next) return false;
     next = now + _random.Range(kQuickestDecision, kSlowestDecision);
     return true;

@@ -37,8 +37,14 @@ public:
     /// The object is seen where it is active and its middle, or its top, is in sight.
     bool Sees(World& world, const Object& object, float height = 0) const;
 
-    /// A thing on the screen, or one part of it such as one band of a line.
-    using Key = std::pair<const void*, std::size_t>;
+    /// A thing on the screen, or one part of it such as one band of a line: the thing goes by a number that the eyes
+    /// gave it when they first looked at it, and the part by its own number.
+    using Key = std::pair<std::uint64_t, std::size_t>;
+    /// Each thing has its own number for as long as it lasts, and a thing made later where a gone one was in memory is
+    /// another thing, with another number; nothing, a null, is number 0. The numbers go in the order that things were
+    /// first looked at, so that what the eyes recall, and the order they recall it in, is the same for the same seed
+    /// wherever the heap puts things.
+    Key KeyOf(const Tracked* thing, std::size_t part = 0);
 
     /// What the thing showed a reaction time ago: `shown` is what it shows now, or nothing while it is out of sight.
     /// A pilot that asks each frame gets a person's late view of every change, a danger's new place as much as a
@@ -52,13 +58,13 @@ public:
     }
 
     /// Whether the thing, which `shows` this frame or not, was in sight a reaction time ago.
-    bool Notices(World& world, const void* thing, bool shows) { return Notices(world, {thing, 0}, shows); }
+    bool Notices(World& world, const Tracked* thing, bool shows) { return Notices(world, KeyOf(thing), shows); }
     bool Notices(World& world, Key part, bool shows) {
         return Recalls(world, part, shows ? std::optional(true) : std::nullopt).has_value();
     }
     /// Both: the object noticed once it is in sight.
     bool Notices(World& world, const Object& object, float height = 0) {
-        return Notices(world, &object, Sees(world, object, height));
+        return Notices(world, KeyOf(&object), Sees(world, object, height));
     }
 
     /// A person's thumb on a joystick is off by up to this many degrees.
@@ -79,7 +85,7 @@ public:
 
     /// Whether the one who asks, a pilot, makes up its mind again in this frame: a person does so a few times a
     /// second, a bot every frame.
-    bool Decides(World& world, const void* who);
+    bool Decides(World& world, const Tracked* who);
     static constexpr float kQuickestDecision = 0.2f;
     static constexpr float kSlowestDecision = 0.35f;
 
@@ -106,7 +112,13 @@ private:
     float _aimError = 0;
     double _nextAimError = 0;
     std::map<Key, Misjudgement> _misjudgements;
-    std::map<const void*, double> _nextDecisions;
+    std::map<std::uint64_t, double> _nextDecisions;
+    struct Named {
+        Ref<const Tracked> thing;
+        std::uint64_t number = 0;
+    };
+    std::map<const Tracked*, Named> _names;
+    std::uint64_t _lastNumber = 0;
 };
 
 }  // namespace flushpoint

@@ -52,7 +52,8 @@ bool Hands::Noticed(Control& control) const {
     if (!_person) return true;
     const double now = _world.GetTime().real;
     auto [entry, isNew] = _person->sightings.try_emplace(&control);
-    if (isNew) {
+    // A control made where a gone one was is seen for the first time.
+    if (isNew || entry->second.control.Get() != &control) {
         entry->second = {.control = &control,
                          .first = now,
                          .reaction = _person->random.Range(static_cast<float>(_person->quickest),

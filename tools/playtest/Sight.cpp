@@ -8,6 +8,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Floating.h"
 #include "engine/ui/Slider.h"
 #include "game/common/HealthHandler.h"
 #include "game/common/Targets.h"
@@ -48,6 +49,14 @@ float Fill(const Ref<Object>& gauge) {
     return slider && slider->maximum > 0 ? Clamp01(slider->value / slider->maximum) : 0;
 }
 
+/// Whether a health bar floats over the thing on the screen.
+bool ShowsBar(const Object& thing) {
+    const auto shown = [](const Floating* floating) {
+        return floating->GetKind() == Floating::Kind::Bar && floating->Self().IsActive() && floating->Shown() > 0;
+    };
+    return std::ranges::any_of(thing.GetAllInChildren<Floating>(), shown);
+}
+
 }  // namespace
 
 const char* NameOf(Outcome outcome) { return std::array{"won", "lost", "timeout"}[static_cast<std::size_t>(outcome)]; }
@@ -76,7 +85,7 @@ std::optional<Sight::Hero> Sight::SeeHero(World& world) {
     seen.facing = Late(world, hero.Get(), kFacing, std::optional(hero->Rotation())).value_or(hero->Rotation());
     seen.alive = Late(world, hero.Get(), kAlive, std::optional(!hero->GetHealthHandler().IsDead())).value_or(true);
     // The fight is seen by the enemy that the hero faces.
-    seen.fighting = _eyes.Notices(world, {enemy.Get(), kFight}, enemy && combat.InCombatState());
+    seen.fighting = _eyes.Notices(world, _eyes.KeyOf(enemy.Get(), kFight), enemy && combat.InCombatState());
     seen.striking = Late(world, hero.Get(), kStrike, std::optional(combat.IsAttacking())).value_or(false);
     return seen;
 }
@@ -137,7 +146,7 @@ std::optional<Sight::Arena> Sight::SeeArena(World& world) {
     arena.targetIsSummon = summon != nullptr;
 
     // A person learns roughly how near to stand and how fast the hero runs; near enough errs on the near side.
-    const Eyes::Misjudgement judged = _eyes.Misjudges({hero.Get(), kPace});
+    const Eyes::Misjudgement judged = _eyes.Misjudges(_eyes.KeyOf(hero.Get(), kPace));
     const float reach = hero->GetBossCombatHandler().GetDistanceToAttack() * std::min(judged.scale, 1.0f);
     arena.reach = summon ? reach * 0.5f : reach;
     const float pace = hero->GetBossFightMovementHandler().Speed();
@@ -180,7 +189,7 @@ std::vector<Sight::SeenDanger> Sight::SeeDangers(World& world) {
     const Vec3 here = hero->Position();
     for (const MeshRenderer* shape : world.FindAll<MeshRenderer>()) {
         if (!IsMarked(shape->Self())) continue;
-        const Eyes::Key key{shape, 0};
+        const Eyes::Key key = _eyes.KeyOf(shape);
         if (const auto seen = Judged(world, key, key, {.box = shape->ShapeMatrix()}, here)) {
             dangers.push_back({key, *seen});
         }
@@ -190,12 +199,12 @@ std::vector<Sight::SeenDanger> Sight::SeeDangers(World& world) {
         const auto place = [line](Vec3 point) { return line->local ? line->Self().TransformPoint(point) : point; };
         for (std::size_t index = 1; index < line->points.size(); ++index) {
             // A line's points may move from frame to frame, so each band goes by the line and its place in it.
-            const Eyes::Key key{line, index};
+            const Eyes::Key key = _eyes.KeyOf(line, index);
             const Danger band{.isLine = true,
                               .from = place(line->points[index - 1]),
                               .to = place(line->points[index]),
                               .halfWidth = line->width / 2};
-            if (const auto seen = Judged(world, key, {line, 0}, band, here)) dangers.push_back({key, *seen});
+            if (const auto seen = Judged(world, key, _eyes.KeyOf(line), band, here)) dangers.push_back({key, *seen});
         }
     }
     return dangers;
@@ -218,7 +227,7 @@ std::optional<Sight::Car> Sight::SeeCar(World& world) {
     if (!_muzzle) return std::nullopt;
     Car seen;
     seen.alive = Late(world, car.Get(), kAlive, std::optional(!car->GetHealthHandler().IsDead())).value_or(true);
-    seen.heldAtBlockpost = _eyes.Notices(world, {car.Get(), kBlockpost}, car->IsInFightMode());
+    seen.heldAtBlockpost = _eyes.Notices(world, _eyes.KeyOf(car.Get(), kBlockpost), car->IsInFightMode());
     // The turret is the car's own, always in sight.
     seen.muzzle = _muzzle->Position();
     seen.aim = Late(world, _muzzle.Get(), kAim, std::optional(_muzzle->Rotation())).value_or(_muzzle->Rotation());
@@ -234,7 +243,7 @@ std::vector<Sight::Target> Sight::SeeCarTargets(World& world, bool atBlockpost, 
     std::vector<Target> seen;
     for (HealthHandler* health : world.FindAll<HealthHandler>()) {
         if (health->IsDead() || !targets.Has(health->Self().Layer())) continue;
-        // A weak spot that is not yet open cannot be hit; it shines while it is open.
+        // A weak spot that is not yet open cannot be hit, but it is drawn, with its bar; it shines while it is open.
         bool shut = false;
         const Ref<Object> shine = health->Self().Find("Shine");
         if (IsPerson()) {
@@ -243,7 +252,6 @@ std::vector<Sight::Target> Sight::SeeCarTargets(World& world, bool atBlockpost, 
             const Ref<Collider> body = health->Self().Get<Collider>();
             shut = body && !body->IsEnabled();
         }
-        if (shut) continue;
         // A person aims at the middle of the drawn part that the shots are seen to land on.
         const Ref<Collider> body = health->Self().Get<Collider>();
         const Vec3 struck = body ? body->WorldVolume().center : health->Position();
@@ -261,8 +269,9 @@ std::vector<Sight::Target> Sight::SeeCarTargets(World& world, bool atBlockpost, 
         const bool hidden = glm::length(way) > 0 &&
                             world.GetPhysics().Raycast(muzzle, Normalized(way), glm::length(way), walls).has_value();
         const bool shows = !hidden && _eyes.Sees(world, point);
-        if (const auto where = Late(world, health, kPlace, shows ? std::optional(point) : std::nullopt)) {
-            seen.push_back({*where, shine != nullptr});
+        const Target now{.middle = point, .shines = shine && !shut, .bar = ShowsBar(health->Self())};
+        if (const auto where = Late(world, health, kPlace, shows ? std::optional(now) : std::nullopt)) {
+            seen.push_back(*where);
         }
     }
     return seen;

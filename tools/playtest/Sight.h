@@ -24,7 +24,7 @@ public:
     bool IsPerson() const { return _eyes.IsPerson(); }
     /// See `Eyes`.
     float AimError(World& world, float most = Eyes::kAimErrorDegrees) { return _eyes.AimError(world, most); }
-    bool Decides(World& world, const void* who) { return _eyes.Decides(world, who); }
+    bool Decides(World& world, const Tracked* who) { return _eyes.Decides(world, who); }
 
     /// The end screen of a level, a car level or the robot mode, once it shows. Telling how a game ended is no
     /// reaction, so it is read as soon as it is drawn.
@@ -92,11 +92,13 @@ public:
     };
     std::optional<Car> SeeCar(World& world);
     /// The middles of the shootable things in sight, as they were a reaction time ago: anything that can be shot, or at
-    /// a blockpost only its boss. A weak spot that is shut does not shine and is left be.
+    /// a blockpost only its boss. A weak spot that is shut does not shine; a person holds the aim on it until it opens.
     struct Target {
         Vec3 middle{0};
         /// A weak spot that shines, open for a moment only.
         bool shines = false;
+        /// A health bar floats over it, as over a monster or a boss; the barricades and wrecks on the road show none.
+        bool bar = false;
     };
     std::vector<Target> SeeCarTargets(World& world, bool atBlockpost, Vec3 muzzle);
 
@@ -118,8 +120,8 @@ public:
 private:
     /// Seen a reaction time late, as `Eyes::Recalls`.
     template <class T>
-    std::optional<T> Late(World& world, const void* thing, std::size_t part, std::optional<T> shown) {
-        return _eyes.Recalls(world, {thing, part}, shown);
+    std::optional<T> Late(World& world, const Tracked* thing, std::size_t part, std::optional<T> shown) {
+        return _eyes.Recalls(world, _eyes.KeyOf(thing, part), shown);
     }
     std::optional<Danger> Judged(World& world, Eyes::Key key, Eyes::Key whole, Danger danger, Vec3 hero);
 

@@ -70,21 +70,28 @@ void AddFrameTimes(nlohmann::ordered_json& report, std::vector<double> times) {
     report["sim_ms_p99"] = Rounded(times[times.size() * 99 / 100]);
 }
 
-nlohmann::ordered_json Play(const Request& request) {
-    std::optional<Photographer> photographer;
+/// Notes how long each frame took to simulate and, if pictures were asked for, takes one every so often. Taking them
+/// changes nothing in the game: a play that is watched plays as one that is not.
+void Watch(Stage& game, const Request& request, std::optional<Photographer>& photographer,
+           std::vector<double>& frameTimes) {
     if (!request.shotFolder.empty()) photographer.emplace(request.shotFolder, request.game.window, request.gizmos);
-    HeadlessGame game(request.game);
-    game.SetReaction(request.reaction);
     const Time& time = game.GetWorld().GetTime();
-
-    std::vector<double> frameTimes;
-    double nextShot = time.real + request.shotInterval;
-    game.afterFrame = [&](double milliseconds) {
+    game.afterFrame = [&time, &game, &request, &photographer, &frameTimes,
+                       nextShot = time.real + request.shotInterval](double milliseconds) mutable {
         frameTimes.push_back(milliseconds);
         if (!photographer || time.real < nextShot) return;
         photographer->Shoot(game.GetWorld());
         nextShot += request.shotInterval;
     };
+}
+
+nlohmann::ordered_json Play(const Request& request) {
+    HeadlessGame game(request.game);
+    game.SetReaction(request.reaction);
+    const Time& time = game.GetWorld().GetTime();
+    std::optional<Photographer> photographer;
+    std::vector<double> frameTimes;
+    Watch(game, request, photographer, frameTimes);
     for (const std::string& path : request.taps) {
         game.Run(1);
         // A screen that is still coming in gets a few seconds more.
@@ -136,6 +143,9 @@ int ReportOnCampaign(const Request& request, const Campaign::Options& options) {
     game.scene = "MainMenu";
     HeadlessGame headless(game);
     headless.SetReaction(request.reaction);
+    std::optional<Photographer> photographer;
+    std::vector<double> frameTimes;
+    Watch(headless, request, photographer, frameTimes);
     Campaign campaign(headless, options);
     const Time& time = headless.GetWorld().GetTime();
     const double start = time.real;

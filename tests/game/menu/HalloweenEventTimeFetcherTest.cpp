@@ -122,3 +122,28 @@ TEST_F(EventTime, KeepsAskingARefusingServerAndCarriesTheTimeOnFromWhenItAnswere
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// How many passes fit in a while depends on how soon the network answers, which no seed decides. The passes draw
+// from a generator of their own, so a game that is watched, and plays slower, plays as one that is not: here a server
+// that refuses at once and one that keeps the line silent for a second fit a different number of passes, and the
+// world's streams come out the same.
+TEST(EventTimeAsked, DrawsNothingFromTheWorldsStreams) {
+    const auto streamsAfter = [](Reply reply, bool refuses) {
+        DaytimeServer server({std::move(reply)});
+        if (refuses) server.Close();
+        HeadlessGame game({.prefs = {{"FirstBoot", 1}}, .timeServer = server.Address()});
+        game.afterFrame = [&server](double) { server.Serve(); };
+        game.Run(11);
+        EXPECT_FALSE(HalloweenEventTimeFetcher::Instance->IsFetched());
+        return std::pair(game.GetWorld().GetCosmeticRandom().Value(), game.GetWorld().GetRandom().Value());
+    };
+    EXPECT_EQ(streamsAfter({"", Ending::Silent}, false), streamsAfter({kHealthy}, true));
+}
+
+}  // namespace
+
+}  // namespace flushpoint

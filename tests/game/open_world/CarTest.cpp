@@ -425,6 +425,8 @@ TEST_F(CarLevel, TheSawCutsOnceAPeriod) {
     const double period = Tuned(Car().Self(), "CarSawHandler", "_attackDelay");
     const int damage = static_cast<int>(Tuned(Car().Self(), "CarSawHandler", "_damage"));
     ASSERT_GT(period, 0.1);
+    // The turret, which aims ahead of the car, is put away, so that only the saw cuts.
+    At("Gun").SetActive(false);
     Run(0.5f);
     Object& barricade = At("Barricade1");
     const Ref<HealthHandler> health = barricade.Get<HealthHandler>();

@@ -13,14 +13,14 @@ namespace {
 class Turret : public ShippedSandbox {
 protected:
     /// How far the aim turns in a second.
-    float TurnToward(Vec3 target, bool walled) {
-        Place(target, walled);
+    float TurnToward(Vec3 target, bool walled, const char* layer = "Enemy") {
+        Place(target, walled, layer);
         const float yaw = EulerAngles(At("Gun/Lead").Rotation()).y;
         Run(1);
         return EulerAngles(At("Gun/Lead").Rotation()).y - yaw;
     }
 
-    void Place(Vec3 target, bool walled) {
+    void Place(Vec3 target, bool walled, const char* layer = "Enemy") {
         Play(Concat(
             R"(
 children:
@@ -34,7 +34,8 @@ children:
     components:
       GunRotationHandler: {_inputArea: /Screen/Look, _gunPosition: /Mount}
   Target:
-    layer: Enemy
+    layer: )",
+            layer, R"(
     position: [)",
             target.x, ", ", target.y, ", ", target.z, R"(]
     components:
@@ -46,20 +47,24 @@ children:
     }
 };
 
-TEST_F(Turret, TheAutoAimTurnsOnlyTowardATargetInItsConeThatNoWallHides) {
+// It helps onto the monsters only: a barricade or wreck by the road, which the saw cuts through, never drags the beam
+// off a boss that the gunner is aiming at.
+TEST_F(Turret, TheAutoAimTurnsOnlyTowardAMonsterInItsConeThatNoWallHides) {
     // The cone opens 50 degrees in all, so 25 to either side.
     const struct {
         const char* what;
         Vec3 target;
         bool walled;
+        const char* layer;
         bool turns;
     } cases[] = {
-        {"14 degrees off", {3, 1, 12}, false, true},
-        {"behind a wall", {3, 1, 12}, true, false},
-        {"40 degrees off", {8, 1, 9.5f}, false, false},
+        {"14 degrees off", {3, 1, 12}, false, "Enemy", true},
+        {"behind a wall", {3, 1, 12}, true, "Enemy", false},
+        {"40 degrees off", {8, 1, 9.5f}, false, "Enemy", false},
+        {"an obstacle 14 degrees off", {3, 1, 12}, false, "Obstacle", false},
     };
     for (const auto& row : cases) {
-        const float turned = TurnToward(row.target, row.walled);
+        const float turned = TurnToward(row.target, row.walled, row.layer);
         if (row.turns) {
             EXPECT_GT(turned, 10) << row.what;
         } else {
@@ -107,15 +112,18 @@ TEST_F(Turret, AfterNearlyAWholeTurnByHandTheAutoAimStillTurnsTheShortWay) {
     EXPECT_LT(Angle(Flat(At("Gun/Lead").Forward()), Flat(toTarget)), 1);
 }
 
-// The beam stops at the first wall: a target straight ahead behind one takes no harm and the beam stays dark.
+// The beam stops at the first wall: a target straight ahead behind one takes no harm and the beam stays dark. A
+// barricade is shot like a monster, though the auto-aim leaves it be.
 TEST_F(Turret, TheBeamHurtsATargetAheadButNotThroughAWall) {
-    for (const bool walled : {false, true}) {
-        SCOPED_TRACE(walled);
-        Place({0, 1, 12}, walled);
-        const HealthHandler& target = Get<HealthHandler>("Target");
-        Run(2);
-        EXPECT_EQ(target.GetHealth() < target.GetMaxHealth(), !walled);
-        EXPECT_EQ(Get<CarGunShootHandler>("Gun").IsEnemyHitted(), !walled);
+    for (const char* layer : {"Enemy", "Obstacle"}) {
+        for (const bool walled : {false, true}) {
+            SCOPED_TRACE(Concat(layer, walled ? " behind a wall" : ""));
+            Place({0, 1, 12}, walled, layer);
+            const HealthHandler& target = Get<HealthHandler>("Target");
+            Run(2);
+            EXPECT_EQ(target.GetHealth() < target.GetMaxHealth(), !walled);
+            EXPECT_EQ(Get<CarGunShootHandler>("Gun").IsEnemyHitted(), !walled);
+        }
     }
 }
 

@@ -40,7 +40,7 @@ class ArenaPilot : public Pilot {
         Vec3 drift{0};
     };
     struct Remembered {
-        const void* source = nullptr;
+        std::uint64_t source = 0;
         Moving moving;
         double forgetAt = 0;
     };
@@ -193,9 +193,7 @@ class ArenaPilot : public Pilot {
     std::optional<Sight::Arena> _arena;
     std::vector<Moving> _dangers;
     std::map<Eyes::Key, Track> _tracks;
-    /// The shapes by where they were, which is all that is needed of one that has gone.
-    // In the order first seen, not by address, so that the same seed plays the same game wherever the heap puts
-    // things.
+    /// The shapes by where they were, which is all that is needed of one that has gone, in the order first seen.
     std::vector<Remembered> _remembered;
     Vec3 _heading = kRight;
     Vec2 _lastPixel{0};

@@ -48,18 +48,20 @@ class CarPilot : public Pilot {
 
     std::optional<Outcome> Result(World& world) override { return See().Ending(world); }
 
-    /// The nearest target in sight; a weak spot that shines goes first, as it is open only for a moment.
+    /// The nearest target in sight, of those that matter most: a weak spot that shines goes first, as it is open only
+    /// for a moment; then whatever shows a health bar, a monster or a boss, which fights back, or a weak spot not yet
+    /// open, on which the aim waits; the barricades and wrecks on the road, which show none and which the saw cuts
+    /// through, only when nothing else is in sight.
     std::optional<Vec3> ChooseTarget(World& world, const Sight::Car& car) const {
         std::optional<Vec3> best;
         float nearest = kSightRange;
-        bool shines = false;
+        int bestRank = -1;
         for (const Sight::Target& target : See().SeeCarTargets(world, car.heldAtBlockpost, car.muzzle)) {
             const float distance = glm::length(target.middle - car.muzzle);
-            if (distance >= kSightRange || target.shines < shines || (target.shines == shines && distance >= nearest)) {
-                continue;
-            }
+            const int rank = target.shines ? 2 : target.bar ? 1 : 0;
+            if (distance >= kSightRange || rank < bestRank || (rank == bestRank && distance >= nearest)) continue;
             nearest = distance;
-            shines = target.shines;
+            bestRank = rank;
             best = target.middle;
         }
         return best;

@@ -58,10 +58,13 @@ Routine HalloweenEventTimeFetcher::GetServerTime() {
     }
 }
 
-std::vector<Endpoint> HalloweenEventTimeFetcher::ShuffledServers() const {
+// Each pass shuffles with a generator of its own. How many passes fit in a while depends on how soon the network
+// answers, which no seed decides, so drawing them from the world's streams would make the same seed play another game.
+std::vector<Endpoint> HalloweenEventTimeFetcher::ShuffledServers() {
+    Random order(GetWorld().GetSurroundings().seed + ++_passes);
     std::vector<Endpoint> servers;
     for (const std::string& host : _servers) {
-        const int place = GetWorld().GetCosmeticRandom().Range(0, static_cast<int>(servers.size()) + 1);
+        const int place = order.Range(0, static_cast<int>(servers.size()) + 1);
         servers.insert(servers.begin() + place,
                        GetWorld().GetSurroundings().timeServer.value_or(Endpoint{host, kDaytimePort}));
     }

@@ -19,13 +19,14 @@ private:
     Routine FetchTime();
     /// One pass over the servers. A short or unhealthy answer moves on to the next; any failure ends the pass.
     Routine GetServerTime();
-    std::vector<Endpoint> ShuffledServers() const;
+    std::vector<Endpoint> ShuffledServers();
 
     std::vector<std::string> _servers;
     int _requestDelayMs = 0;
     bool _fetched = false;
     LocalTime _fetchedTime;
     double _gameTimeAtFetch = 0;
+    std::uint64_t _passes = 0;
 };
 
 }  // namespace flushpoint
