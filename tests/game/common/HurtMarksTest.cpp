@@ -56,28 +56,31 @@ namespace flushpoint {
 
 namespace {
 
-// A cause in front of the camera but just past one edge of the screen lights that edge: the one on its side of the
-// middle of the view, whichever side that is.
-TEST_F(HurtMarksOnTheRoute, ACauseJustPastAnEdgeLightsThatEdge) {
+// A cause in front of the camera but just past one edge of the screen lights that edge, the one on its side of the
+// middle of the view; one behind the camera but more to a side than behind lights the edge of that side.
+TEST_F(HurtMarksOnTheRoute, ACauseOffTheScreenLightsTheEdgeOnItsSide) {
     constexpr float kDepth = 8;
+    const Camera& view = *Camera::Main(GetWorld());
+    const Vec2 screen = GetWorld().GetDisplay().size;
+    // Half the view's width and height at that depth.
+    const float high = kDepth * std::tan(glm::radians(view.fieldOfView / 2));
+    const Vec2 half{high * screen.x / screen.y, high};
     struct Case {
         const char* where;
-        Vec2 past;  // in halves of the view at that depth, from its middle
+        Vec3 fromCamera;
         HurtMarks::Edge edge;
     };
-    const std::array cases{
-        Case{"a little left", {-1.5f, 0}, HurtMarks::Left}, Case{"a little right", {1.5f, 0}, HurtMarks::Right},
-        Case{"a little above", {0, 1.5f}, HurtMarks::Top}, Case{"a little below", {0, -1.5f}, HurtMarks::Bottom}};
+    const std::array cases{Case{"a little left", {-1.5f * half.x, 0, kDepth}, HurtMarks::Left},
+                           Case{"a little right", {1.5f * half.x, 0, kDepth}, HurtMarks::Right},
+                           Case{"a little above", {0, 1.5f * half.y, kDepth}, HurtMarks::Top},
+                           Case{"a little below", {0, -1.5f * half.y, kDepth}, HurtMarks::Bottom},
+                           Case{"behind, to the left", {-7, -1, -3}, HurtMarks::Left},
+                           Case{"behind, to the right", {7, -1, -3}, HurtMarks::Right}};
     for (const Case& test : cases) {
         Load("Level1");
-        const Camera& camera = *Camera::Main(GetWorld());
-        const Vec2 screen = GetWorld().GetDisplay().size;
-        const float high = kDepth * std::tan(glm::radians(camera.fieldOfView / 2));
-        const Vec2 half{high * screen.x / screen.y, high};
-        OneEnemyAt({test.past * half, kDepth});
-        const Vec3 seen = camera.WorldToScreen(LivingEnemies().front()->Position());
-        ASSERT_GT(seen.z, 0) << test.where;
-        ASSERT_TRUE(seen.x < 0 || seen.y < 0 || seen.x > screen.x || seen.y > screen.y) << test.where;
+        OneEnemyAt(test.fromCamera);
+        const Vec3 seen = Camera::Main(GetWorld())->WorldToScreen(LivingEnemies().front()->Position());
+        ASSERT_TRUE(seen.z < 0 || seen.x < 0 || seen.y < 0 || seen.x > screen.x || seen.y > screen.y) << test.where;
         HeroHealth().ApplyDamage(1);
         Step();
         for (const HurtMarks::Edge edge : {HurtMarks::Left, HurtMarks::Right, HurtMarks::Top, HurtMarks::Bottom}) {
