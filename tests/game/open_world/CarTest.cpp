@@ -498,3 +498,30 @@ TEST_F(CarLevel, NothingMoreIsSaidOverTheWreck) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A hit rocks the car's body from one side to the other and back, as far each way, and leaves it upright.
+TEST_F(CarLevel, AHitRocksTheBodyToBothSides) {
+    Run(1);
+    const auto angle = static_cast<float>(Tuned(At("Sway"), "CarBaseSwayAnimation", "_swayAngle"));
+    float left = 0;
+    float right = 0;
+    afterFrame = [&](double) {
+        const float roll = EulerAngles(At("Sway").LocalRotation()).z;
+        left = std::max(left, roll);
+        right = std::min(right, roll);
+    };
+    Car().GetHealthHandler().ApplyDamage(1);
+    Run(2);
+    afterFrame = {};
+    EXPECT_NEAR(left, angle, 0.1f);
+    EXPECT_NEAR(right, -angle, 0.1f);
+    EXPECT_TRUE(IsSameRotation(At("Sway").LocalRotation(), kNoRotation));
+}
+
+}  // namespace
+
+}  // namespace flushpoint
