@@ -25,19 +25,22 @@ float TopOnScreen(Object& shown, const Camera& camera) {
     return top;
 }
 
+/// The names of every hero in the catalogue, owned or not.
+std::vector<std::string> EverySkin() {
+    std::vector<std::string> skins;
+    HeadlessGame probe({.prefs = {{"Language", "English"}}});
+    for (const auto& list : {SkinsHandler::Instance->GetBoughtSkins(), SkinsHandler::Instance->GetNotBoughtSkins()}) {
+        for (const PlayerSkin* skin : list) skins.push_back(skin->Name);
+    }
+    return skins;
+}
+
 class MenuHero : public testing::TestWithParam<Vec2> {};
 
 // Whichever hero the player has on, its head shows whole beneath the level's progress at the top of the menu, on a
 // wide screen as on a square one.
 TEST_P(MenuHero, StandsClearOfTheLevelPanel) {
-    std::vector<std::string> skins;
-    {
-        HeadlessGame probe({.prefs = {{"Language", "English"}}});
-        for (const auto& list :
-             {SkinsHandler::Instance->GetBoughtSkins(), SkinsHandler::Instance->GetNotBoughtSkins()}) {
-            for (const PlayerSkin* skin : list) skins.push_back(skin->Name);
-        }
-    }
+    const std::vector<std::string> skins = EverySkin();
     ASSERT_FALSE(skins.empty());
     for (const std::string& skin : skins) {
         SCOPED_TRACE(skin);
@@ -85,15 +88,8 @@ children:
 // The camera steps back from where it was put only as far as the hero needs for its head to stay under the top fifth
 // of the screen: a hero too tall for that spot is framed with its head just under that line, one short enough is seen
 // from the spot itself. Placed close, every hero is framed; placed far, none needs to be.
-TEST(MenuHero, IsFramedJustUnderTheKeptTopAndNoFurther) {
-    std::vector<std::string> skins;
-    {
-        HeadlessGame probe({.prefs = {{"Language", "English"}}});
-        for (const auto& list :
-             {SkinsHandler::Instance->GetBoughtSkins(), SkinsHandler::Instance->GetNotBoughtSkins()}) {
-            for (const PlayerSkin* skin : list) skins.push_back(skin->Name);
-        }
-    }
+TEST(MenuFraming, PutsTheHerosHeadJustUnderTheKeptTopAndNoFurther) {
+    const std::vector<std::string> skins = EverySkin();
     ASSERT_FALSE(skins.empty());
     enum Framed { kEvery, kSome, kNone };
     for (const auto& [back, expected] : {std::pair{3.0f, kEvery}, std::pair{5.4f, kSome}, std::pair{14.0f, kNone}}) {
