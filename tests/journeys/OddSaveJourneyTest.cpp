@@ -38,9 +38,15 @@ TEST_P(OddSaveJourney, WithAnyKeyHoldingItTheMenusTakeRandomInputAndTheFirstLeve
         game.Load("Garage");
         game.Play(Bot::Monkey, 10);
         game.Load("Level1");
-        // Enemies grow with the player's level: at the very top of its range no hero can stand against them.
+        // Enemies grow with the player's level: at the very top of its range no hero can beat them, though one that
+        // blocks every strike may hold out until the time is up.
         const bool hopeless = key == kLevel && GetParam().value == Preferences::Value(INT_MAX);
-        EXPECT_EQ(game.Play(Bot::Play, 200), hopeless ? Outcome::Lost : Outcome::Won);
+        const Outcome outcome = game.Play(Bot::Play, 200);
+        if (hopeless) {
+            EXPECT_NE(outcome, Outcome::Won);
+        } else {
+            EXPECT_EQ(outcome, Outcome::Won);
+        }
     }
 }
 

@@ -8,11 +8,18 @@ REGISTER_COMPONENT(HealthHandler);
 
 void HealthHandler::Describe(Type<HealthHandler>& type) {
     type.Field("_startHealthAmount", &HealthHandler::_startHealthAmount);
-    type.Method("Kill", &HealthHandler::Kill);
+    // Content kills from no place in particular.
+    type.Method("Kill", &HealthHandler::KillFromNowhere);
 }
 
-void HealthHandler::ApplyDamage(int damage) {
+std::optional<Vec3> DamageSource::Where() const {
+    if (const Object* from = object.Get()) return from->Position();
+    return point;
+}
+
+void HealthHandler::ApplyDamage(int damage, DamageSource source) {
     if (FightOutcome::IsDecided(*this)) return;
+    _lastSource = source;
     const std::int64_t resisted = std::int64_t{DamageResistance / 100} * damage;
     _currentHealth = std::max(0, Saturate(std::int64_t{_currentHealth} - damage + resisted));
     if (_currentHealth == 0 && !_dead) {
@@ -22,8 +29,9 @@ void HealthHandler::ApplyDamage(int damage) {
     OnDamage.Raise(damage);
 }
 
-void HealthHandler::Kill() {
+void HealthHandler::Kill(DamageSource source) {
     if (FightOutcome::IsDecided(*this)) return;
+    _lastSource = source;
     _currentHealth = 0;
     _dead = true;
     OnDeath.Raise();

@@ -1,7 +1,6 @@
 #include "game/common/HurtMarks.h"
 
 #include "engine/effects/Camera.h"
-#include "engine/effects/LineRenderer.h"
 #include "engine/effects/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/common/HealthHandler.h"
@@ -10,32 +9,10 @@ namespace flushpoint {
 
 REGISTER_COMPONENT(HurtMarks);
 
-namespace {
-
-/// A hurt that goes on frame after frame looks for its cause this often.
-constexpr double kLookGap = 0.2;
-
-bool IsMarked(const Object& object) {
-    for (const Object* above = &object; above; above = above->Parent().Get()) {
-        if (above->Tag() == "Danger") return true;
-    }
-    return false;
-}
-
-bool IsWithin(const Object& object, const Object& owner) {
-    for (const Object* above = &object; above; above = above->Parent().Get()) {
-        if (above == &owner) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void HurtMarks::Describe(Type<HurtMarks>& type) {
     type.Field("_health", &HurtMarks::_health);
     type.Field("_edges", &HurtMarks::_edges);
     type.Field("_seconds", &HurtMarks::_seconds);
-    type.Field("_reach", &HurtMarks::_reach);
 }
 
 bool HurtMarks::Shows(Edge edge) const { return static_cast<std::size_t>(edge) < _left.size() && _left[edge] > 0; }
@@ -61,20 +38,18 @@ void HurtMarks::EachFrame() {
 }
 
 void HurtMarks::Hurt() {
-    const double now = GetWorld().GetTime().game;
-    if (now < _nextLook) return;
-    _nextLook = now + kLookGap;
     const Ref<Camera> camera = Camera::Main(GetWorld());
-    const std::optional<Vec3> cause = Cause();
+    const DamageSource& source = _health->LastSource();
+    const std::optional<Vec3> cause = source.Where();
     if (!camera || !cause) return;
+    const Object* thing = source.object.Get();
+    if (thing ? OnScreen(*camera, *thing) : OnScreen(*camera, *cause)) return;
+    // Off the screen: the edge on its side, by where it lies from the middle of the view.
     const Vec2 size = GetWorld().GetDisplay().size;
     const Vec3 screen = camera->WorldToScreen(*cause);
-    const bool inFront = screen.z > camera->nearPlane;
-    if (inFront && screen.x >= 0 && screen.y >= 0 && screen.x <= size.x && screen.y <= size.y) return;
-    // Off the screen: the edge on its side, by where it lies from the middle of the view.
     const Vec3 local = glm::inverse(camera->Rotation()) * (*cause - camera->Position());
     Edge edge = Bottom;
-    if (inFront) {
+    if (screen.z > camera->nearPlane) {
         const Vec2 away = (Vec2(screen) - size * 0.5f) / size;
         if (std::abs(away.x) >= std::abs(away.y)) {
             edge = away.x < 0 ? Left : Right;
@@ -91,38 +66,25 @@ void HurtMarks::Hurt() {
     _edges[edge]->color.alpha = _alphas[edge];
 }
 
-std::optional<Vec3> HurtMarks::Cause() const {
-    const Object& victim = _health->Self();
-    const Vec3 here = victim.Position();
-    std::optional<Vec3> nearest;
-    float best = _reach;
-    const auto consider = [&](Vec3 point) {
-        const float distance = Distance(point, here);
-        if (distance >= best) return;
-        best = distance;
-        nearest = point;
-    };
-    for (const HealthHandler* other : GetWorld().FindAll<HealthHandler>()) {
-        if (other == _health.Get() || other->IsDead() || IsWithin(other->Self(), victim)) continue;
-        if (IsWithin(victim, other->Self())) continue;
-        consider(other->Position());
-    }
-    for (const MeshRenderer* shape : GetWorld().FindAll<MeshRenderer>()) {
-        if (!IsMarked(shape->Self()) || IsWithin(shape->Self(), victim)) continue;
-        consider(Vec3(shape->ShapeMatrix()[3]));
-    }
-    // A beam hurts where it passes.
-    for (const LineRenderer* line : GetWorld().FindAll<LineRenderer>()) {
-        if (!line->IsEnabled() || !IsMarked(line->Self())) continue;
-        for (std::size_t index = 1; index < line->points.size(); ++index) {
-            const auto place = [line](Vec3 point) { return line->local ? line->Self().TransformPoint(point) : point; };
-            const Vec3 from = place(line->points[index - 1]), to = place(line->points[index]);
-            const Vec3 along = to - from;
-            const float length = glm::dot(along, along);
-            consider(from + along * (length > 0 ? Clamp01(glm::dot(here - from, along) / length) : 0));
+bool HurtMarks::OnScreen(const Camera& camera, Vec3 point) const {
+    const Vec2 size = GetWorld().GetDisplay().size;
+    const Vec3 screen = camera.WorldToScreen(point);
+    return screen.z > camera.nearPlane && screen.x >= 0 && screen.y >= 0 && screen.x <= size.x && screen.y <= size.y;
+}
+
+bool HurtMarks::OnScreen(const Camera& camera, const Object& thing) const {
+    if (OnScreen(camera, thing.Position())) return true;
+    // A big thing may stand with its middle off the screen and a shoulder in view: any corner of a shape counts.
+    for (const MeshRenderer* shape : thing.GetAllInChildren<MeshRenderer>()) {
+        if (!shape->IsLive()) continue;
+        const Mat4 box = shape->ShapeMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec4 unit{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f, 1};
+            if (OnScreen(camera, Vec3(box * unit))) return true;
         }
     }
-    return nearest;
+    // Its beam is no help: a flash on the one hurt that does not show who sent it.
+    return false;
 }
 
 }  // namespace flushpoint

@@ -26,7 +26,7 @@ void PoisonPool::EachFrame() { _lifeTime > _lifeTimer ? Poison() : Fade(); }
 void PoisonPool::Poison() {
     _lifeTimer += DeltaTime();
     if (OverlapBoxOf(*_boxCast, _castLayer).empty()) return;
-    if (_damageTimer.Tick(DeltaTime(), _timeBetweenDamage) && _victim) _victim->ApplyDamage(_damage);
+    if (_damageTimer.Tick(DeltaTime(), _timeBetweenDamage) && _victim) _victim->ApplyDamage(_damage, *this);
 }
 
 void PoisonPool::Fade() {

@@ -11,9 +11,10 @@ std::vector<Collider*> OverlapBoxOf(const BoxCollider& box, LayerMask layers) {
     return box.GetPhysics().OverlapBox(box.Position(), box.Size() / 2.0f, box.Rotation(), layers);
 }
 
-void DamageAll(const std::vector<Collider*>& colliders, int damage) {
+void DamageAll(const std::vector<Collider*>& colliders, int damage, const DamageSource& source) {
     for (const Collider* collider : colliders) {
-        if (const Ref<HealthHandler> health = collider->Self().Get<HealthHandler>()) health->ApplyDamage(damage);
+        if (const Ref<HealthHandler> health = collider->Self().Get<HealthHandler>())
+            health->ApplyDamage(damage, source);
     }
 }
 

@@ -37,6 +37,6 @@ bool IsAlive(const Component& component);
 std::vector<Collider*> OverlapBoxOf(const BoxCollider& box, LayerMask layers);
 
 /// Hurts each collider's health, so an object with two colliders is hurt twice.
-void DamageAll(const std::vector<Collider*>& colliders, int damage);
+void DamageAll(const std::vector<Collider*>& colliders, int damage, const DamageSource& source = {});
 
 }  // namespace flushpoint

@@ -553,6 +553,110 @@ TEST_F(HeroAbilities, ModelsOnDisplayShowNoButtonsAndPlayNoTune) {
     }
 }
 
+// Every ability is heard as it works: its throw, launch, spell or blow plays its own sound.
+TEST_F(HeroAbilities, EachAbilityIsHeard) {
+    struct Heard {
+        const char* skin;
+        const char* button;
+        std::vector<std::string> clips;
+        float luck = -1;
+        /// Moxen's first ability draws one of two hands; the sound belongs to this one.
+        const char* hand = "";
+    };
+    // The camera titan needs no button: it flies off with a lone toilet by itself.
+    const Heard cases[] = {
+        {"SpeakerWoman", "FirstAbility", {"knife_throw"}},
+        {"SpeakerTitan", "FirstAbility", {"speaker_start", "speaker_explosion"}},
+        {"SpeakerTitan2", "FirstAbility", {"rocket_start", "speaker_explosion"}},
+        {"Moxen", "FirstAbility", {"MoxenHand_kick"}, -1, "MoxenPunchHand"},
+        {"Moxen", "FirstAbility", {"grab_grobbel"}, -1, "MoxenSquishHandHandler"},
+        {"Moxen", "SecondAbility", {"explosion"}, 0.1f},
+        {"Moxen", "SecondAbility", {"fire_spell"}, 0.3f},
+        {"Moxen", "SecondAbility", {"dark_spell"}, 0.6f},
+        {"Moxen", "SecondAbility", {"magic_spell"}, 0.9f},
+        {"PumpkinAgent", "SecondAbility", {"batFlySound"}},
+        {"MoxenNinja", "FirstAbility", {"katana_draw"}},
+        {"CameraTitan", "", {"fly_start", "fly_end"}},
+    };
+    for (const Heard& each : cases) {
+        SCOPED_TRACE(Concat(each.skin, " ", each.button, " ", each.luck, " ", each.hand));
+        std::set<std::string> heard;
+        for (int press = 0; press < 12; ++press) {
+            const bool tapped = *each.button != 0;
+            Enter(each.skin, tapped ? 3 : 1);
+            LineUp();
+            if (each.luck >= 0) FixLuck(each.luck);
+            int last = 0;
+            for (const auto& sound : GetWorld().GetAudio().Sounds()) last = std::max(last, sound->Id());
+            if (tapped) {
+                ASSERT_TRUE(Tap(each.button));
+            }
+            if (*each.hand && CountOf(each.hand) == 0) continue;
+            RunUntil(
+                [&] {
+                    for (const auto& sound : GetWorld().GetAudio().Sounds())
+                        if (sound->Id() > last) heard.insert(sound->Clip());
+                    return false;
+                },
+                tapped ? 3 : 6);
+            break;
+        }
+        for (const std::string& clip : each.clips) EXPECT_TRUE(heard.contains(clip)) << clip;
+    }
+}
+
+// A titan's missiles and wave strike what stands in the sphere ahead of it, not what stands behind it.
+TEST_F(HeroAbilities, TheTitansStrikesReachAheadAndNotBehind) {
+    struct Reach {
+        const char* skin;
+        const char* button;
+        /// How far behind the titan the toilet stands that it does not fight.
+        float behind;
+    };
+    // The missiles search nine metres around a point five ahead; the wave four around a point one and a half ahead.
+    for (const Reach& each : {Reach{"SpeakerTitan", "FirstAbility", 5}, Reach{"SpeakerTitan2", "FirstAbility", 5},
+                              Reach{"SpeakerTitan2", "SecondAbility", 4.5f}}) {
+        SCOPED_TRACE(Concat(each.skin, " ", each.button));
+        Enter(each.skin, 2);
+        const Ref<EnemyCombatHandler> fought = Combat().GetCurrentEnemy();
+        ASSERT_TRUE(fought);
+        const Ref<EnemyCombatHandler> other = _toilets[0] == fought ? _toilets[1] : _toilets[0];
+        for (const auto& toilet : _toilets) toilet->Self().Get<NavMeshAgent>()->SetEnabled(false);
+        fought->Self().SetPosition(Hero().Position() + Hero().Forward() * 1.8f);
+        other->Self().SetPosition(Hero().Position() - Hero().Forward() * each.behind);
+        Step();
+        ASSERT_TRUE(Tap(each.button));
+        Run(3);
+        // One struck down may already have been taken away.
+        EXPECT_TRUE(!fought || fought->GetHealthHandler().GetHealth() < kToiletHealth);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->GetHealthHandler().GetHealth(), kToiletHealth);
+    }
+}
+
+// A speaker titan's missiles come down on the toilets' bodies, not into the street beneath them.
+TEST_F(HeroAbilities, TheTitansMissilesBurstOnTheBodiesTheyAreSentAt) {
+    for (const char* skin : {"SpeakerTitan", "SpeakerTitan2"}) {
+        SCOPED_TRACE(skin);
+        Enter(skin);
+        LineUp();
+        ASSERT_TRUE(Tap("FirstAbility"));
+        float lowest = std::numeric_limits<float>::infinity();
+        int seen = 0;
+        RunUntil(
+            [&] {
+                for (const SpeakerTitanMissle* missile : GetWorld().FindAll<SpeakerTitanMissle>()) {
+                    lowest = std::min(lowest, missile->Position().y);
+                    ++seen;
+                }
+                return false;
+            },
+            3);
+        ASSERT_GT(seen, 0);
+        EXPECT_GT(lowest, 0.4f) << "a missile went under the street";
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint

@@ -1,50 +1,162 @@
 #include <gmock/gmock.h>
 
 #include "engine/effects/Camera.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/Renderer.h"
+#include "game/common/HealthHandler.h"
 #include "game/common/HurtMarks.h"
-#include "support/RouteLevel.h"
+#include "game/level/hero/PlayerBehaviour.h"
+#include "game/open_world/car/CarAgentHandler.h"
+#include "game/robot/player/RobotBehaviour.h"
+#include "playtest/HeadlessGame.h"
+#include "playtest/Profiles.h"
 
 namespace flushpoint {
 
 namespace {
 
-class HurtMarksOnTheRoute : public RouteLevel {
-protected:
-    HurtMarks& Marks() { return *Find<HurtMarks>(); }
+/// The three who carry hurt marks on their screens: the hero on the route, the car on its road, the robot in the city.
+class HurtMarksOfEach : public testing::Test, public HeadlessGame {
+public:
+    using HeadlessGame::Run;
 
-    /// Every enemy but one is taken off, and that one stands where the camera sees it as given, in front or behind.
-    void OneEnemyAt(Vec3 fromCamera) {
-        const std::vector<Ref<EnemyCombatHandler>> enemies = LivingEnemies();
-        ASSERT_FALSE(enemies.empty());
-        for (std::size_t index = 1; index < enemies.size(); ++index) enemies[index]->Self().Destroy();
-        Step();
+protected:
+    HurtMarksOfEach() : HeadlessGame({.scene = "Level1", .prefs = ProfileFor("Car1")}) {}
+
+    struct Victim {
+        const char* scene;
+        HealthHandler& (*health)(World&);
+    };
+    static constexpr std::array kVictims{
+        Victim{"Level1",
+               [](World& world) -> HealthHandler& { return world.Find<PlayerBehaviour>()->GetHealthHandler(); }},
+        Victim{"Car1",
+               [](World& world) -> HealthHandler& { return world.Find<CarAgentHandler>()->GetHealthHandler(); }},
+        Victim{
+            "Robot",
+            [](World& world) -> HealthHandler& { return *world.Find<RobotBehaviour>()->Self().Get<HealthHandler>(); }},
+    };
+
+    /// Ahead of the camera and a little below the middle of the view.
+    static constexpr Vec3 kInView{0, -1, 8};
+
+    HurtMarks& Marks() { return *Find<HurtMarks>(); }
+    /// A point placed as the camera sees it: x to the right, y up, z ahead.
+    Vec3 FromCamera(Vec3 offset) {
         const Camera& camera = *Camera::Main(GetWorld());
-        enemies.front()->Self().SetPosition(camera.Position() + camera.Rotation() * fromCamera);
-        // The hero stands beside it, so that it is the nearest thing that can hurt.
-        Hero().Self().SetPosition(enemies.front()->Position() + kRight * 0.5f);
+        return camera.Position() + camera.Rotation() * offset;
+    }
+    Object& ThingAt(Vec3 fromCamera) {
+        Object& thing = GetWorld().CreateObject("Cause");
+        thing.SetPosition(FromCamera(fromCamera));
+        return thing;
+    }
+    std::vector<HurtMarks::Edge> Lit() {
+        std::vector<HurtMarks::Edge> lit;
+        for (const HurtMarks::Edge edge : {HurtMarks::Left, HurtMarks::Right, HurtMarks::Top, HurtMarks::Bottom}) {
+            if (Marks().Shows(edge)) lit.push_back(edge);
+        }
+        return lit;
     }
 };
 
-// A hurt whose cause is on the screen needs no mark; one from behind or from a side lights that edge, for a moment.
-TEST_F(HurtMarksOnTheRoute, AnEdgeGlowsTowardACauseOffTheScreenOnly) {
+// The mark points at what the hit says it came from, never at something else that looks as if it could hurt: a thing
+// with health stands in plain view in every case. A cause with its place or a shape on the screen needs no mark, but a
+// beam from off the screen does not show who sent it; a hit from nowhere in particular marks nothing.
+TEST_F(HurtMarksOfEach, AnEdgeGlowsTowardTheCauseOfAHitOnlyWhenItIsOffTheScreen) {
     struct Case {
-        const char* where;
-        Vec3 fromCamera;
+        const char* cause;
         std::optional<HurtMarks::Edge> edge;
+        std::function<DamageSource()> source;
     };
-    const std::array cases{Case{"in view", {0, -1, 8}, std::nullopt}, Case{"behind", {0, -1, -6}, HurtMarks::Bottom},
-                           Case{"far right", {30, 0, 6}, HurtMarks::Right},
-                           Case{"far left", {-30, 0, 6}, HurtMarks::Left}};
-    for (const Case& test : cases) {
-        Load("Level1");
-        OneEnemyAt(test.fromCamera);
-        HeroHealth().ApplyDamage(1);
-        Step();
-        for (const HurtMarks::Edge edge : {HurtMarks::Left, HurtMarks::Right, HurtMarks::Top, HurtMarks::Bottom}) {
-            EXPECT_EQ(Marks().Shows(edge), test.edge == edge) << test.where << ", edge " << edge;
+    const std::vector<Case> cases{
+        {"a thing in view", std::nullopt, [this] { return DamageSource(ThingAt(kInView)); }},
+        {"a thing behind", HurtMarks::Bottom,
+         [this] {
+             return DamageSource(ThingAt({0, -1, -6}));
+         }},
+        {"a thing below the frame, between the camera and the one hurt", HurtMarks::Bottom,
+         [this] {
+             return DamageSource(ThingAt({0, -4, 1.5f}));
+         }},
+        {"a thing far right", HurtMarks::Right,
+         [this] {
+             return DamageSource(ThingAt({30, 0, 6}));
+         }},
+        {"a thing far left", HurtMarks::Left,
+         [this] {
+             return DamageSource(ThingAt({-30, 0, 6}));
+         }},
+        {"a thing high above", HurtMarks::Top,
+         [this] {
+             return DamageSource(ThingAt({0, 30, 6}));
+         }},
+        {"a point far left", HurtMarks::Left,
+         [this] {
+             return DamageSource(FromCamera({-30, 0, 6}));
+         }},
+        {"a point in view", std::nullopt, [this] { return DamageSource(FromCamera(kInView)); }},
+        {"nowhere in particular", std::nullopt, [] { return DamageSource(); }},
+        {"a big thing off to the right with its side in view", std::nullopt,
+         [this] {
+             Object& big = ThingAt({30, 0, 8});
+             big.Add<MeshRenderer>().size = {56, 2, 2};
+             return DamageSource(big);
+         }},
+        {"a thing off to the right whose beam reaches into view", HurtMarks::Right,
+         [this] {
+             Object& emitter = ThingAt({30, 0, 6});
+             emitter.Add<LineRenderer>().points = std::vector{emitter.Position(), FromCamera(kInView)};
+             return DamageSource(emitter);
+         }},
+        {"a thing off to the right that is gone by the time of the hit", std::nullopt,
+         [this] {
+             Object& gone = ThingAt({30, 0, 6});
+             const DamageSource source(gone);
+             gone.Destroy();
+             Step();
+             return source;
+         }},
+    };
+    for (const Victim& victim : kVictims) {
+        for (const Case& test : cases) {
+            Load(victim.scene);
+            HealthHandler& health = victim.health(GetWorld());
+            GetWorld().CreateObject("Bystander").Add<HealthHandler>().Self().SetPosition(FromCamera(kInView));
+            health.ApplyDamage(1, test.source());
+            Step();
+            const std::vector<HurtMarks::Edge> expected =
+                test.edge ? std::vector{*test.edge} : std::vector<HurtMarks::Edge>{};
+            EXPECT_EQ(Lit(), expected) << victim.scene << ", hit from " << test.cause;
+            if (!test.edge) continue;
+            Run(2);
+            EXPECT_FALSE(Marks().Shows(*test.edge))
+                << victim.scene << ", hit from " << test.cause << ": the glow fades";
         }
-        Run(2);
-        EXPECT_FALSE(test.edge && Marks().Shows(*test.edge)) << test.where << ": the glow fades";
+    }
+}
+
+// A blow that kills outright comes through the same way as a hit.
+TEST_F(HurtMarksOfEach, AKillFromOffTheScreenMarksItsEdge) {
+    for (const Victim& victim : kVictims) {
+        Load(victim.scene);
+        victim.health(GetWorld()).Kill(ThingAt({30, 0, 6}));
+        Step();
+        EXPECT_EQ(Lit(), std::vector{HurtMarks::Right}) << victim.scene;
+    }
+}
+
+// Left to play, each is soon hurt for real, and the hit names what dealt it: a living thing, not the one hurt.
+TEST_F(HurtMarksOfEach, AHitInPlayNamesWhatDealtIt) {
+    for (const Victim& victim : kVictims) {
+        Load(victim.scene);
+        HealthHandler& health = victim.health(GetWorld());
+        const int full = health.GetHealth();
+        ASSERT_TRUE(RunUntil([&] { return health.GetHealth() < full; }, 120)) << victim.scene;
+        const Object* dealer = health.LastSource().object.Get();
+        ASSERT_TRUE(dealer) << victim.scene;
+        const Ref<HealthHandler> itsHealth = dealer->GetInParent<HealthHandler>();
+        EXPECT_TRUE(itsHealth && itsHealth.Get() != &health) << victim.scene << ", hit by " << dealer->Name();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/common/HealthHandler.h"
 #include "game/open_world/car/CarGunShootHandler.h"
 #include "support/Sandbox.h"
@@ -124,6 +126,31 @@ TEST_F(Turret, TheBeamHurtsATargetAheadButNotThroughAWall) {
             EXPECT_EQ(target.GetHealth() < target.GetMaxHealth(), !walled);
             EXPECT_EQ(Get<CarGunShootHandler>("Gun").IsEnemyHitted(), !walled);
         }
+    }
+}
+
+// The muzzle glows, the spark at the far end shows and the beam reaches out only while the beam is on a target; when
+// the target goes, all three go out, and come back with the next target.
+TEST_F(Turret, TheMuzzleGlowsOnlyWhileTheBeamIsOnATarget) {
+    Place({0, 1, 12}, false);
+    const ParticleSystem& muzzle = Get<ParticleSystem>("Gun/Lead/Muzzle");
+    const auto reach = [&] {
+        const LineRenderer& beam = Get<LineRenderer>("Gun/Beam");
+        return Distance(beam.points.at(0), beam.points.at(1));
+    };
+    for (int target = 0; target < 2; ++target) {
+        SCOPED_TRACE(target);
+        Run(1);
+        EXPECT_TRUE(muzzle.IsPlaying());
+        EXPECT_TRUE(At("Gun/Hit").IsActive());
+        EXPECT_GT(reach(), 8);
+        const Vec3 spot = At("Target").Position();
+        At("Target").SetPosition(spot + Vec3(0, 50, 0));
+        Run(0.5f);
+        EXPECT_FALSE(muzzle.IsPlaying());
+        EXPECT_FALSE(At("Gun/Hit").IsActive());
+        EXPECT_LT(reach(), 0.01f);
+        At("Target").SetPosition(spot);
     }
 }
 

@@ -350,6 +350,22 @@ TEST_F(RobotControls, ShellsLandFarOffAndFlyersComeRoundAgain) {
     EXPECT_TRUE(RunUntil([&] { return flyer.Position().x > 390; }, 5));
 }
 
+// In flight the descend button sinks the robot at the jetpack's speed, and a second press holds it where it is.
+TEST_F(RobotControls, TheJetpackDescendsOnItsButtonAndHoversOnTheNextPress) {
+    RobotMovementHandler& jetpack = Movement();
+    const float force = static_cast<float>(Tuned(jetpack, "_jetpackForce"));
+    ASSERT_TRUE(Tap("JetpackSwitch"));
+    Run(1.5f);
+    float height = Robot().Position().y;
+    ASSERT_TRUE(Tap("Descend"));
+    Run(0.5f);
+    EXPECT_NEAR(height - Robot().Position().y, force / 2, force * 0.05f) << "it sinks";
+    ASSERT_TRUE(Tap("Descend"));
+    height = Robot().Position().y;
+    Run(0.5f);
+    EXPECT_NEAR(Robot().Position().y, height, 0.01f) << "and then hovers";
+}
+
 }  // namespace
 
 }  // namespace flushpoint

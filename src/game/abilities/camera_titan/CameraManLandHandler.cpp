@@ -20,7 +20,7 @@ private:
 
     void Land() {
         Instantiate(_landParticle, Self());
-        DamageAll(GetPhysics().OverlapSphere(Position(), _castRange, _castLayerMask), _damage);
+        DamageAll(GetPhysics().OverlapSphere(Position(), _castRange, _castLayerMask), _damage, *this);
     }
 
     Prefab<> _landParticle;

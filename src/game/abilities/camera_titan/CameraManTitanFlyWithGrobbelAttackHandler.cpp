@@ -54,7 +54,7 @@ private:
 
     Routine Carry(Ref<EnemyCombatHandler> victim, CancellationToken token) {
         if (!victim || victim->GetHealthHandler().IsDead()) co_return;
-        victim->GetHealthHandler().Kill();
+        victim->GetHealthHandler().Kill(*this);
         victim->Self().Get<NavMeshAgent>()->SetEnabled(false);
         while (_grabing || !IsAt(victim->Position(), _grabPoint->Position())) {
             const bool goesOn = co_await NextFrame(token);

@@ -37,7 +37,7 @@ private:
         _line->SetPoint(1, target ? target->Position() : _laserPosition->Position());
         _hit->SetActive(static_cast<bool>(target));
         TurnAlong(target ? target->Position() - Position() : Self().Parent()->Forward());
-        if (target && _attackTimer.Tick(DeltaTime(), _atttackDelay)) target->ApplyDamage(_damage);
+        if (target && _attackTimer.Tick(DeltaTime(), _atttackDelay)) target->ApplyDamage(_damage, *this);
     }
 
     Ref<HealthHandler> FindTarget() const {

@@ -27,7 +27,7 @@ public:
         SoundService::PlaySound(_explosionSound);
         Instantiate(_swipeParticle, Self());
         if (!target) co_return;
-        target->Kill();
+        target->Kill(*this);
         Instantiate(_explosionParticle, target->Self());
     }
 

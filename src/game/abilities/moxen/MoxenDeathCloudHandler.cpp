@@ -18,7 +18,7 @@ private:
     void WhenStarted() override {
         for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _layerCast))) {
             if (victim->IsDead()) continue;
-            victim->Kill();
+            victim->Kill(*this);
             Instantiate(_deathParticle, victim->Position() + _particleOffset);
         }
     }

@@ -20,7 +20,7 @@ private:
     void EachFrame() override {
         if (!_timer.Tick(DeltaTime(), _damageDelay)) return;
         for (const Ref<HealthHandler>& victim : LivingOf(OverlapBoxOf(*_boxCast, _castLayer)))
-            victim->ApplyDamage(_damage);
+            victim->ApplyDamage(_damage, *this);
     }
 
     Ref<BoxCollider> _boxCast;

@@ -23,7 +23,7 @@ private:
     void EachFrame() override {
         for (const Ref<HealthHandler>& hit : _hits) {
             if (!hit) continue;
-            if (!hit->IsDead()) hit->Kill();
+            if (!hit->IsDead()) hit->Kill(*this);
             Object& victim = hit->Self();
             StepToward(victim, Position(), _gravityForce * DeltaTime());
             Shrink(victim, _sizeSpeed * DeltaTime());

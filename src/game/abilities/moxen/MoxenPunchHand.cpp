@@ -26,7 +26,7 @@ private:
         Instantiate(_punchParticle, Position());
         SoundService::PlaySound(_kickSound);
         for (const Ref<HealthHandler>& victim : OwnersOf<HealthHandler>(OverlapBoxOf(*_boxCast, _layerCast))) {
-            victim->Kill();
+            victim->Kill(*this);
             const Vec3 scale = victim->Self().LocalScale();
             victim->Self().SetLocalScale({scale.x, _yScale, scale.z});
         }

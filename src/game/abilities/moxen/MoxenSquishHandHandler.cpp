@@ -34,7 +34,7 @@ private:
     void ActivateTargetMovement() {
         _moveTarget = true;
         if (_agent) _agent->SetEnabled(false);
-        if (_target) _target->Kill();
+        if (_target) _target->Kill(*this);
     }
 
     void DestroyTarget() {

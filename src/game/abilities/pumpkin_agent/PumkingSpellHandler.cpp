@@ -36,7 +36,7 @@ private:
         }
         if (_enemy) {
             Instantiate(_explosion, Position());
-            _enemy->ApplyDamage(_damage);
+            _enemy->ApplyDamage(_damage, *this);
         }
         Self().Destroy();
     }

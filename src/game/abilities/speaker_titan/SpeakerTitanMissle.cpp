@@ -43,7 +43,7 @@ Routine SpeakerTitanMissle::Fly(Ref<EnemyCombatHandler> target) {
         Self().SetRotation(RotateToward(Rotation(), heading, _rotationSpeed * DeltaTime()));
         Self().SetPosition(next);
     }
-    if (target) target->GetHealthHandler().ApplyDamage(_damage);
+    if (target) target->GetHealthHandler().ApplyDamage(_damage, *this);
     Explode();
 }
 

@@ -29,7 +29,7 @@ private:
             }
             wave = Instantiate(_shockwave, _spawnPosition->Position());
             Face(*wave, *_camera);
-            for (const Ref<EnemyCombatHandler>& enemy : Scan()) enemy->GetHealthHandler().ApplyDamage(_damage);
+            for (const Ref<EnemyCombatHandler>& enemy : Scan()) enemy->GetHealthHandler().ApplyDamage(_damage, *this);
         }
     }
 

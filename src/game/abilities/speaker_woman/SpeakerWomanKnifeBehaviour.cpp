@@ -21,7 +21,7 @@ private:
         Self().SetPosition({next.x, Position().y, next.z});
         Face(Self(), _target->Self());
         if (Distance(Position(), _target->Position()) > _hitDistance) return;
-        _target->Kill();
+        _target->Kill(*this);
         Self().Destroy();
     }
 

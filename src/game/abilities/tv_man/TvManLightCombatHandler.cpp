@@ -42,7 +42,7 @@ private:
         const bool shining = !enemies.empty() && !Recharge() && Drain();
         _lightHandler->TurnLight(shining);
         if (!shining || !_timer.Tick(DeltaTime(), _timeBetweenDamage)) return;
-        for (const Ref<EnemyCombatHandler>& enemy : enemies) enemy->GetHealthHandler().ApplyDamage(_damage);
+        for (const Ref<EnemyCombatHandler>& enemy : enemies) enemy->GetHealthHandler().ApplyDamage(_damage, *this);
     }
 
     /// Gives whether the recharge is still going on.

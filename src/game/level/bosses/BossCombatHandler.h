@@ -13,7 +13,7 @@ class BossCombatHandler : public Opponent {
 public:
     static void Describe(Type<BossCombatHandler>& type);
 
-    void ReceiveDamage(int damage) { _healthHandler->ApplyDamage(damage); }
+    void ReceiveDamage(int damage, DamageSource source = {}) { _healthHandler->ApplyDamage(damage, source); }
     /// Empty for a boss that is beaten by damage.
     Ref<BossTimerHandler> GetTimer() const { return _timer; }
     /// The hero goes for these first.

@@ -50,16 +50,16 @@ Routine EnemyCombatHandler::Attack(CancellationToken token) {
 
 void EnemyCombatHandler::LandStrike() {
     SoundService::PlayAny(_grobbelKickSounds);
-    if (!_healthHandler->IsDead()) _player->HandleDamage(_damage);
+    if (!_healthHandler->IsDead()) _player->HandleDamage(_damage, *this);
 }
 
 void EnemyCombatHandler::BeginLoop() {
     if (!std::exchange(_firstAttack, true)) _attack = true;
 }
 
-void EnemyCombatHandler::ReceiveDamage(int damage) {
+void EnemyCombatHandler::ReceiveDamage(int damage, DamageSource source) {
     if (CanBeKnockedBack() && !_punchThrowback) ApplyPunchThrowback();
-    _healthHandler->ApplyDamage(damage);
+    _healthHandler->ApplyDamage(damage, source);
 }
 
 Routine EnemyCombatHandler::ApplyPunchThrowback() {

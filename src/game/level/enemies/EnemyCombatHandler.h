@@ -10,7 +10,7 @@ public:
     static void Describe(Type<EnemyCombatHandler>& type);
 
     /// The hero's own blows come this way; abilities go to the health directly, and knock nothing back.
-    void ReceiveDamage(int damage);
+    void ReceiveDamage(int damage, DamageSource source = {});
 
     /// A strike's wind-up begins.
     Event<> OnAttack;

@@ -30,7 +30,7 @@ private:
         if (!_timer.Tick(DeltaTime(), _attackTime)) return;
         for (const Ref<Object>& spot : _explosionSpawns) {
             Instantiate(_explosionPrefab, spot->Position());
-            _combatHandler->GetPlayer()->HandleDamage(_combatHandler->GetDamage());
+            _combatHandler->GetPlayer()->HandleDamage(_combatHandler->GetDamage(), spot->Position());
         }
     }
 

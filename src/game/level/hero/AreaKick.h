@@ -13,7 +13,7 @@ public:
 
 protected:
     void WhenStarted() override { _damage = PlayerStatsHandler::Instance->GetLeveledDamage(); }
-    void Cast(LayerMask layers) { DamageAll(GetPhysics().OverlapSphere(Position(), _radius, layers), _damage); }
+    void Cast(LayerMask layers) { DamageAll(GetPhysics().OverlapSphere(Position(), _radius, layers), _damage, *this); }
 
 private:
     void DrawGizmos(Gizmos& gizmos) const override { gizmos.WireSphere(Position(), _radius, Gizmos::kYellow); }

@@ -39,9 +39,9 @@ void PlayerBehaviour::StopBackgroundSound() {
     if (const Ref<AudioHandle> tune = SoundService::GetAudio(_backgroundSoundId)) tune->Stop();
 }
 
-void PlayerBehaviour::HandleDamage(int damage) {
+void PlayerBehaviour::HandleDamage(int damage, DamageSource source) {
     if (_combatHandler->IsDefending()) return OnBlock.Raise();
-    _healthHandler->ApplyDamage(damage);
+    _healthHandler->ApplyDamage(damage, source);
 }
 
 // A hero who has died before the end point is reached (carried there, say) has lost all the same. What a win brings

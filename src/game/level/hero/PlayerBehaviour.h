@@ -18,7 +18,7 @@ public:
     static void Describe(Type<PlayerBehaviour>& type);
 
     /// A hit that can be blocked. One that cannot goes straight to the health.
-    void HandleDamage(int damage);
+    void HandleDamage(int damage, DamageSource source = {});
     /// The arena's ending puts the hero in the win state when the boss is beaten.
     void EnterWinState();
     /// For a skin that brings a tune of its own.

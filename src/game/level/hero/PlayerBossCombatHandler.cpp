@@ -48,13 +48,13 @@ void PlayerBossCombatHandler::Attack(BossCombatHandler& boss) {
 
 void PlayerBossCombatHandler::BossHitHandler() {
     if (!_boss) return;
-    _boss->ReceiveDamage(_damage);
+    _boss->ReceiveDamage(_damage, *this);
     PlayAttackSound();
 }
 
 void PlayerBossCombatHandler::SummonHitHandler() {
     if (!_currentTarget) return;
-    _currentTarget->ReceiveDamage(_damage);
+    _currentTarget->ReceiveDamage(_damage, *this);
     if (_currentTarget->GetHealthHandler().IsDead()) _currentTarget = nullptr;
     PlayAttackSound();
 }

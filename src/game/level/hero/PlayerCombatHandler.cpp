@@ -25,7 +25,7 @@ void PlayerCombatHandler::Attack(Ref<EnemyCombatHandler> enemy) {
 
 void PlayerCombatHandler::DamageHandler() {
     if (!_currentEnemy) return;
-    _currentEnemy->ReceiveDamage(_damage);
+    _currentEnemy->ReceiveDamage(_damage, *this);
     PlayAttackSound();
 }
 

@@ -38,7 +38,7 @@ void BossFightHandler::RotateToTarget(const Object* target) {
 
 void BossFightHandler::TriggerAttack() {
     if (!_car || OverlapBoxOf(*_castBox, _attackCastLayer).empty()) return;
-    _car->GetHealthHandler().ApplyDamage(_damage);
+    _car->GetHealthHandler().ApplyDamage(_damage, *this);
 }
 
 void BossFightHandler::DeathHandler() {

@@ -47,7 +47,7 @@ void CarGunShootHandler::EachFrame() {
     // Only the time on a live enemy counts toward a tick, and what is left over after one counts toward the next,
     // so the beam bites as often in a second at any frame rate.
     for (int due = _damageTimer.Tick(DeltaTime(), _damageDelay); due > 0 && !health->IsDead(); --due)
-        health->ApplyDamage(_damage);
+        health->ApplyDamage(_damage, *this);
 }
 
 void CarGunShootHandler::HandleSound() {

@@ -25,7 +25,7 @@ private:
         if (!_active) return;
         // A cut for every period of game time, so that the saw cuts as often in a second at any frame rate.
         for (int due = _attackTimer.Tick(DeltaTime(), _attackDelay); due > 0; --due)
-            DamageAll(OverlapBoxOf(*_castBox, _targetLayer), _damage);
+            DamageAll(OverlapBoxOf(*_castBox, _targetLayer), _damage, *this);
     }
 
     void DeathHandler() {

@@ -25,7 +25,7 @@ void OpenWorldAI::IntializeStateMachine() {
     _stateMachine->Initialize(std::make_shared<OpenWorldMoveState>(*this));
 }
 
-void OpenWorldAI::HandleDamage(int damage) { _healthHandler->ApplyDamage(damage); }
+void OpenWorldAI::HandleDamage(int damage, DamageSource source) { _healthHandler->ApplyDamage(damage, source); }
 
 void OpenWorldAI::DeathHandler() {
     OnDeath.Raise();

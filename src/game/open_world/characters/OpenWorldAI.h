@@ -15,7 +15,7 @@ class OpenWorldAI : public Component {
 public:
     static void Describe(Type<OpenWorldAI>& type);
 
-    virtual void HandleDamage(int damage);
+    virtual void HandleDamage(int damage, DamageSource source = {});
     void Revive();
 
     /// Whom the character chases or strikes. A target is replaced, never cleared.

@@ -58,7 +58,7 @@ void OpenWorldFightHandler::Attack() {
 void OpenWorldFightHandler::TriggerAttack() {
     if (!TargetInAttackRange()) return;
     // Anything can carry the marker; what has no health shrugs the blow off.
-    if (const Ref<HealthHandler> health = _ai->GetTarget()->Get<HealthHandler>()) health->ApplyDamage(_damage);
+    if (const Ref<HealthHandler> health = _ai->GetTarget()->Get<HealthHandler>()) health->ApplyDamage(_damage, *this);
 }
 
 void OpenWorldFightHandler::RotateToTarget() {

@@ -48,7 +48,7 @@ void RobotCombatHandler::EachFrame() {
 }
 
 void RobotCombatHandler::LandKick() {
-    if (_currentEnemy) _currentEnemy->HandleDamage(_damage);
+    if (_currentEnemy) _currentEnemy->HandleDamage(_damage, *this);
 }
 
 }  // namespace flushpoint

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(RobotFlame);
 
 void RobotFlame::WhenTriggerEntered(Collider& other) {
     const Ref<HealthHandler> health = other.Self().Get<HealthHandler>();
-    if (health && !IsRobot(other)) health->ApplyDamage(_damage);
+    if (health && !IsRobot(other)) health->ApplyDamage(_damage, *this);
 }
 
 }  // namespace flushpoint

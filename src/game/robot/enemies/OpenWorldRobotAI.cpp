@@ -17,8 +17,8 @@ void OpenWorldRobotAI::Describe(Type<OpenWorldRobotAI>& type) {
     type.Field("_stunDelay", &OpenWorldRobotAI::_stunDelay);
 }
 
-void OpenWorldRobotAI::HandleDamage(int damage) {
-    _healthHandler->ApplyDamage(damage);
+void OpenWorldRobotAI::HandleDamage(int damage, DamageSource source) {
+    _healthHandler->ApplyDamage(damage, source);
     if (!_punchThrowback) Throwback();
 }
 

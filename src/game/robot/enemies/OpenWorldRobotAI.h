@@ -17,7 +17,7 @@ public:
     static void Describe(Type<OpenWorldRobotAI>& type);
 
     /// A kick: the damage, and a knock-back unless one is under way.
-    virtual void HandleDamage(int damage);
+    virtual void HandleDamage(int damage, DamageSource source = {});
 
     Ref<HealthHandler> GetTarget() const { return _currentTarget; }
     void SetTarget(Ref<HealthHandler> target) { _currentTarget = target; }

@@ -52,7 +52,7 @@ void OpenWorldRobotFightHandler::Attack() {
 
 void OpenWorldRobotFightHandler::TriggerAttack() {
     const Ref<HealthHandler> target = _ai->GetTarget();
-    if (target && CanReach(*target)) target->ApplyDamage(_damage);
+    if (target && CanReach(*target)) target->ApplyDamage(_damage, *this);
 }
 
 void OpenWorldRobotFightHandler::RotateToTarget() {

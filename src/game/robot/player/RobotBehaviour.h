@@ -19,7 +19,7 @@ public:
     Ref<RobotCombatHandler> GetCombatHandler() const { return _combatHandler; }
     Ref<HealthHandler> GetHealthHandler() const { return _healthHandler; }
     bool IsDead() const { return _healthHandler->IsDead(); }
-    void HandleDamage(int damage) { _healthHandler->ApplyDamage(damage); }
+    void HandleDamage(int damage, DamageSource source = {}) { _healthHandler->ApplyDamage(damage, source); }
 
 private:
     void WhenStarted() override;

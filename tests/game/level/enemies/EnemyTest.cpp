@@ -4,8 +4,10 @@
 #include "engine/effects/ParticleSystem.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "game/level/enemies/EnemyMovementHandler.h"
+#include "game/level/enemies/claw/EnemyClawerCombatHandler.h"
 #include "game/level/enemies/summoner/GrobbelScientistBehaviour.h"
 #include "game/level/hero/PlayerBehaviour.h"
+#include "game/level/input/TempInputCanvas.h"
 #include "game/services/progression/PlayerWallet.h"
 #include "support/Sandbox.h"
 
@@ -82,11 +84,11 @@ TEST_F(Fight, AnEnemyWindsUpAsItReachesTheHeroAndThenStrikesOnceAPeriod) {
     // The reach counts both bodies: the enemy stops well outside the bare reach of its template.
     EXPECT_GT(Distance(enemy->Position(), Hero().Position()), 0.85f + 0.5f);
     Run(7);
-    // Each strike winds up for 0.6 s. The first to land starts the loop, which starts one every 2 s and a step (the
+    // Each strike winds up for 0.9 s. The first to land starts the loop, which starts one every 2 s and a step (the
     // firing step adds no time).
     ASSERT_EQ(hits.size(), 3u);
-    EXPECT_NEAR(hits[0].at - reachedAt, 0.6, 0.03);
-    EXPECT_NEAR(hits[1].at - hits[0].at, 2.62, 0.05);
+    EXPECT_NEAR(hits[0].at - reachedAt, 0.9, 0.03);
+    EXPECT_NEAR(hits[1].at - hits[0].at, 2.92, 0.05);
     EXPECT_NEAR(hits[2].at - hits[1].at, 2.02, 0.03);
     for (const Hit& hit : hits) EXPECT_EQ(hit.damage, 4);
 }
@@ -196,6 +198,53 @@ TEST_F(Fight, TheSawEnemySwingsAgainAndAgain) {
     Run(8);
     ASSERT_GE(hits.size(), 3u);
     for (const Hit& hit : hits) EXPECT_EQ(hit.damage, 8);
+}
+
+// Every hit that an enemy or the hero takes bursts on its body for a while, and an enemy's death splashes as well.
+TEST_F(Fight, EveryHitBurstsOnTheBodyAndADeathSplashes) {
+    Meet({kToilet});
+    Step();
+    const auto bursts = [](const Object& body) {
+        const std::vector<Object*> children = body.Children();
+        return std::ranges::count_if(
+            children, [](const Object* child) { return static_cast<bool>(child->Get<ParticleSystem>()); });
+    };
+    for (Object* body : {&Hero().Self(), &enemy->Self()}) {
+        SCOPED_TRACE(body->Name());
+        const auto before = bursts(*body);
+        body->Get<HealthHandler>()->ApplyDamage(1);
+        body->Get<HealthHandler>()->ApplyDamage(1);
+        Step();
+        EXPECT_EQ(bursts(*body), before + 2) << "one for each hit";
+        Run(1.3f);
+        EXPECT_EQ(bursts(*body), before) << "and gone after a while";
+    }
+    const auto before = bursts(enemy->Self());
+    enemy->GetHealthHandler().ApplyDamage(1000);
+    Step();
+    EXPECT_EQ(bursts(enemy->Self()), before + 2) << "the killing hit and the splash";
+}
+
+// A hero held by one claw cannot be grabbed by a second: that one's swing fails, and there is only ever one hold to tap
+// free of.
+TEST_F(Fight, AHeroHeldByOneClawIsNotGrabbedByASecond) {
+    Meet({"{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/clawer, amount: 2}}"});
+    Hero().GetHealthHandler().SetHealth(1000000);
+    std::vector<Ref<EnemyClawerCombatHandler>> claws;
+    for (EnemyClawerCombatHandler* claw : GetWorld().FindAll<EnemyClawerCombatHandler>()) claws.emplace_back(claw);
+    ASSERT_EQ(claws.size(), 2u);
+    int failed = 0;
+    for (const auto& claw : claws) claw->OnAttackFailed.Attach(&claw->Self(), [&] { ++failed; });
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetClawed(); }, 20));
+    std::size_t mostHolds = 0;
+    RunUntil(
+        [&] {
+            mostHolds = std::max(mostHolds, GetWorld().FindAll<TempInputCanvas>().size());
+            return false;
+        },
+        10);
+    EXPECT_EQ(mostHolds, 1u);
+    EXPECT_GT(failed, 0) << "the second claw swung and missed";
 }
 
 }  // namespace

@@ -224,6 +224,33 @@ TEST_F(TheHero, EveryControlOnTheRouteAndInTheArenaShowsItsKey) {
     EXPECT_TRUE(LoadsScene("Level1")) << "the restart key starts the level over";
 }
 
+// On the route the camera rides its offset, four and a half metres, behind the hero along the road, looking ahead
+// past it, and catches up when the hero stops.
+TEST_F(TheHero, TheCameraRidesBehindTheHeroAlongTheRoad) {
+    const Camera& camera = *Camera::Main(GetWorld());
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetCombatHandler().InCombatState(); }, 20));
+    Run(2);
+    EXPECT_NEAR(camera.Position().z - Hero().Position().z, -4.5f, 0.2f);
+    EXPECT_GT(camera.Self().Forward().z, 0.5f) << "it looks along the road";
+}
+
+// In a fight the hero keeps turning to face its enemy, however it was turned away.
+TEST_F(TheHero, TurnsBackToFaceTheEnemyItFights) {
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetCombatHandler().InCombatState(); }, 20));
+    const auto offTheEnemy = [&] {
+        const Vec3 enemy = Hero().GetCombatHandler().GetCurrentEnemy()->Position();
+        return Angle(Flat(Hero().Self().Forward()), Flat(enemy - Hero().Position()));
+    };
+    for (const float turn : {90.0f, -120.0f}) {
+        SCOPED_TRACE(turn);
+        Hero().Self().SetRotation(Euler(0, turn, 0) * Hero().Rotation());
+        Step();
+        ASSERT_GT(offTheEnemy(), 60);
+        Run(1);
+        EXPECT_LT(offTheEnemy(), 5);
+    }
+}
+
 }  // namespace
 
 }  // namespace flushpoint

@@ -228,6 +228,43 @@ TEST_F(OpenWorldBosses, TheLurkerCrushesACarThatDrivesIntoItsBoxOnce) {
     EXPECT_EQ(deaths, 1);
 }
 
+// A volley sends one rocket at the car and scatters the others about it, up to the boss's reach on either side along
+// both axes of the road, so that standing still is no answer and no one side is safe.
+TEST_F(OpenWorldBosses, TheBathtubsRocketsScatterAboutTheCarOnEverySide) {
+    PlayRoad("  Tub: {extends: open_world/bosses/bathtub, position: [0, 0, -14]}");
+    const auto reach = static_cast<float>(Tuned(At("Tub"), "GrobbelVannaBossFightHandler", "_randomFireOffset"));
+    ASSERT_GT(reach, 1);
+    Fight("Tub");
+    CarHealth().DamageResistance = 100;
+    std::set<const Object*> counted;
+    std::vector<Vec2> offsets;
+    RunUntil(
+        [&] {
+            for (Object* mark : GetWorld().Top().Children()) {
+                if (mark->Name() != "MissileMark" || !counted.insert(mark).second) continue;
+                offsets.push_back(Vec2(mark->Position().x, mark->Position().z) -
+                                  Vec2(Car().Position().x, Car().Position().z));
+            }
+            return false;
+        },
+        12);
+    ASSERT_GE(offsets.size(), 8u);
+    int onTheCar = 0;
+    Vec2 least(0), most(0);
+    for (const Vec2 offset : offsets) {
+        EXPECT_LE(std::abs(offset.x), reach + 0.01f);
+        EXPECT_LE(std::abs(offset.y), reach + 0.01f);
+        if (glm::length(offset) < 0.01f) ++onTheCar;
+        least = glm::min(least, offset);
+        most = glm::max(most, offset);
+    }
+    EXPECT_EQ(onTheCar * 4, static_cast<int>(offsets.size())) << "one of each volley of four on the car";
+    EXPECT_LT(least.x, -reach / 4);
+    EXPECT_GT(most.x, reach / 4);
+    EXPECT_LT(least.y, -reach / 4);
+    EXPECT_GT(most.y, reach / 4);
+}
+
 }  // namespace
 
 }  // namespace flushpoint

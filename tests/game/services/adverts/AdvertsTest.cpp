@@ -97,6 +97,27 @@ TEST_F(AdvertsOff, TheRewardComesAtOnce) {
     EXPECT_FALSE(AdsHandler::Instance->CanShowInterstitial());
 }
 
+// An interstitial that falls due while the network has none to give shows nothing and asks for one; once one has come,
+// the next that falls due is shown.
+TEST(Adverts, AnInterstitialDueWithNoneLoadedShowsNothingAndAsksForOne) {
+    FakeAdverts network;
+    network.fill = false;
+    HeadlessGame game({.adverts = &network});
+    game.Step();
+    const int requests = network.requests;
+    for (int win = 0; win < 4; ++win) AdsHandler::Instance->TryToShowInterstitial();
+    game.Run(0.1f);
+    EXPECT_TRUE(network.shown.empty());
+    EXPECT_GT(network.requests, requests) << "another one is asked for";
+
+    network.fill = true;
+    AdsHandler::Instance->ShowInterstitial();
+    game.Run(0.1f);
+    EXPECT_TRUE(network.shown.empty()) << "this call only asks";
+    for (int win = 0; win < 4; ++win) AdsHandler::Instance->TryToShowInterstitial();
+    EXPECT_EQ(network.shown, std::vector{Kind::Interstitial});
+}
+
 }  // namespace
 
 }  // namespace flushpoint

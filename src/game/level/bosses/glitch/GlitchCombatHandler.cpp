@@ -158,7 +158,7 @@ Routine GlitchCombatHandler::MoveAlongCatmullRomSpline(GlitchRoute points, float
 }
 
 void GlitchCombatHandler::CastGlitch() {
-    if (!OverlapBoxOf(*_glitchCast, _castLayer).empty()) _player->GetHealthHandler().Kill();
+    if (!OverlapBoxOf(*_glitchCast, _castLayer).empty()) _player->GetHealthHandler().Kill(*_glitch);
 }
 
 Routine GlitchCombatHandler::ElectricWaveAttack(CancellationToken token) {
@@ -196,7 +196,7 @@ Routine GlitchCombatHandler::ReleaseWave(CancellationToken token) {
         ring->SetRadius(radius);
         inner->SetRadius(radius - 1);
         sparks->SetRadius(growing ? radius - 1 : radius);
-        if (radius >= Distance(_glitch->Position(), _player->Position())) _player->GetHealthHandler().Kill();
+        if (radius >= Distance(_glitch->Position(), _player->Position())) _player->GetHealthHandler().Kill(*_glitch);
     }
     ring->Self().Destroy();
 }

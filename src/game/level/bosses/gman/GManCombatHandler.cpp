@@ -128,7 +128,7 @@ private:
 
     /// The pause between two hits counts only frames of contact, and carries over to the next sweep.
     void BurnPlayer() {
-        if (!std::exchange(_damageCooldown, true)) return _player->HandleDamage(_damage);
+        if (!std::exchange(_damageCooldown, true)) return _player->HandleDamage(_damage, *this);
         if (_damageCooldownTime.Tick(DeltaTime(), _damageTime)) _damageCooldown = false;
     }
 

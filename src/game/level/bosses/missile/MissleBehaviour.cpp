@@ -58,7 +58,7 @@ void MissleBehaviour::StepToward(Vec3 point) {
 void MissleBehaviour::DestroyMissle() {
     Instantiate(_explosionPrefab, Position());
     PlayExplosionSound();
-    DamageAll(GetPhysics().OverlapSphere(Position(), _castRadius, _playerLayer), _damage);
+    DamageAll(GetPhysics().OverlapSphere(Position(), _castRadius, _playerLayer), _damage, Position());
     if (PlayerCameraHandler::Instance) PlayerCameraHandler::Instance->TriggerScreenShake();
     Self().Destroy();
 }

@@ -76,7 +76,7 @@ private:
         if (token.IsCancelled()) co_return;
 
         Instantiate(_nuclearAttackEffect, blastPoint);
-        DamageAll(GetPhysics().OverlapSphere(Position(), _castRadius, _playerLayer), _damage);
+        DamageAll(GetPhysics().OverlapSphere(Position(), _castRadius, _playerLayer), _damage, *this);
         KamikazeEffect();
         co_await RealDelay(kLastPause);
         _healthHandler->Kill();

@@ -69,7 +69,7 @@ void GrobbelSawCombatHandler::HandleAttack() {
 void GrobbelSawCombatHandler::HandleSaw() {
     const Vec3 center = Position() + Rotation() * _sawCastOffset;
     if (GetPhysics().OverlapSphere(center, _sawCastRadius, _playerLayerMask).empty()) return;
-    if (_sawAttackDelayTimer.Tick(DeltaTime(), _sawDamageDelay)) _player->HandleDamage(_damage);
+    if (_sawAttackDelayTimer.Tick(DeltaTime(), _sawDamageDelay)) _player->HandleDamage(_damage, *this);
 }
 
 void GrobbelSawCombatHandler::HandleSmoke() {
@@ -162,7 +162,7 @@ void GrobbelSawCombatHandler::CastBeam(Vec3 target) {
     const std::optional<RayHit> hit = GetPhysics().Raycast(origin, Normalized(target - origin), kBeamReach, layers);
     if (!hit) return;
     Instantiate(_impactEffect, hit->point);
-    if (_playerLayerMask.Has(hit->collider->Self().Layer())) _player->HandleDamage(_damage);
+    if (_playerLayerMask.Has(hit->collider->Self().Layer())) _player->HandleDamage(_damage, *this);
 }
 
 Routine GrobbelSawCombatHandler::MoveTowardPlayer(CancellationToken token) {

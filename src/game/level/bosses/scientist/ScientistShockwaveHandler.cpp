@@ -41,7 +41,7 @@ void ScientistShockwaveHandler::SpawnShockwave() {
     const Ref<Object> effect = Instantiate(_shockwavePrefab, _shockwaveSpawnPoint->Position());
     if (const Ref<Camera> camera = Camera::Main(GetWorld())) effect->LookAt(camera->Position(), effect->Up());
     if (GetPhysics().OverlapSphere(Position(), _distanceToDamage, _playerMask).empty()) return;
-    _player->HandleDamage(_damageMultiplier * _combatHandler->GetDamage());
+    _player->HandleDamage(_damageMultiplier * _combatHandler->GetDamage(), *this);
 }
 
 }  // namespace flushpoint

@@ -32,7 +32,7 @@ Routine ScientistsRedLaserAttackHandler::SendAttack(CancellationToken token) {
     SoundService::PlaySound(_laserSound);
     for (float time = 0; time < _laserStrikeTime; time += DeltaTime()) {
         if (!co_await NextFrame(token)) co_return;
-        if (HitsPlayer(point)) _player->GetHealthHandler().Kill();
+        if (HitsPlayer(point)) _player->GetHealthHandler().Kill(*this);
     }
     _laser->TurnLaser(false);
 }

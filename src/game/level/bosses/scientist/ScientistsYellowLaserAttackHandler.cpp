@@ -27,7 +27,7 @@ Routine ScientistsYellowLaserAttackHandler::LaserStrike(CancellationToken token)
         if (!co_await NextFrame(token)) co_return;
         _savedLaserPosition = MoveToward(_savedLaserPosition, AimAtPlayer(), _laserMovingSpeed * DeltaTime());
         PointAt(_savedLaserPosition);
-        if (HitsPlayer(_savedLaserPosition)) _player->HandleDamage(_combatHandler->GetDamage());
+        if (HitsPlayer(_savedLaserPosition)) _player->HandleDamage(_combatHandler->GetDamage(), *this);
     }
     Finish();
 }

@@ -97,7 +97,7 @@ bool TerCombatHandler::PlayerInKickRange() {
 }
 
 void TerCombatHandler::Kick() {
-    if (PlayerInKickRange()) _player->GetHealthHandler().ApplyDamage(_kickDamageMultiplier * _damage);
+    if (PlayerInKickRange()) _player->GetHealthHandler().ApplyDamage(_kickDamageMultiplier * _damage, *this);
 }
 
 void TerCombatHandler::PlayMuzzleFlash(bool play) { SetPlaying(_shootParticles, play); }
@@ -125,7 +125,7 @@ void TerCombatHandler::Shoot(bool leftSide) {
 bool TerCombatHandler::Strike(const Object& gun, float range, LayerMask layers, int damage) {
     const std::optional<RayHit> hit = GetPhysics().Raycast(gun.Position(), -gun.Forward(), range, layers);
     if (!hit) return false;
-    DamageAll({hit->collider}, damage);
+    DamageAll({hit->collider}, damage, gun);
     Instantiate(_hitPrefab, hit->point);
     return true;
 }

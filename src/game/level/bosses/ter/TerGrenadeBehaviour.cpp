@@ -118,7 +118,7 @@ void TerGrenadeBehaviour::Explode() {
 
 void TerGrenadeBehaviour::CastDamageSphere() {
     const std::vector<Collider*> caught = GetPhysics().OverlapSphere(Position(), _castRadius, _playerLayer);
-    if (!caught.empty()) DamageAll({caught.front()}, _damage);
+    if (!caught.empty()) DamageAll({caught.front()}, _damage, Position());
 }
 
 }  // namespace flushpoint

@@ -82,7 +82,7 @@ Routine EnemyClawerCombatHandler::HoldPlayer(Quat facing) {
         if (!squeeze.Tick(DeltaTime(), _attackDelay)) continue;
         if (_playerDead) break;
         damage = SaturatingAdd(damage, Truncate(_persentDamagePerSecondScale * static_cast<float>(damage)));
-        _player->HandleDamage(damage);
+        _player->HandleDamage(damage, *this);
     }
 }
 

@@ -11,7 +11,7 @@ class GrobbelTrashCombatHandler : public EnemyCombatHandler {
 public:
     static void Describe(Type<GrobbelTrashCombatHandler>& type);
 
-    void Cut() { _player->HandleDamage(_damage); }
+    void Cut() { _player->HandleDamage(_damage, *this); }
 
 private:
     Routine Attack(CancellationToken token) override;

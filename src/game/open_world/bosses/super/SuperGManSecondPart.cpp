@@ -44,7 +44,7 @@ private:
         Activate();
     }
 
-    void KillCar() { _carHealth->Kill(); }
+    void KillCar() { _carHealth->Kill(*this); }
     void DeathHandler() { _animator->SetTrigger(_deathTrigger); }
 
     Ref<Animator> _animator;

@@ -76,7 +76,7 @@ private:
         _laserAttack = false;
         SetLasersShown(false);
     }
-    void KillCar() { _healthCar->Kill(); }
+    void KillCar() { _healthCar->Kill(*this); }
     void KillCarWithLasers() {
         SetLasersShown(true);
         PointLasers(_healthCar->Position());

@@ -37,12 +37,13 @@ TEST(GlitchBoss, ItsCountdownEndsTheFightMidAttackAndCallsTheGlitchHome) {
     EXPECT_EQ(arena.Balance(), balance + 500);
 }
 
-/// A glitch whose wave reaches only a few metres, so a hero can stand out of it.
+/// A glitch whose wave reaches only a few metres, so a hero can stand out of it. Its pace is its own, so that the
+/// figures it draws do not change with the shipped boss's.
 std::string SmallWaveGlitchScene() {
     AddShippedTemplate("bosses/small_wave_glitch", R"(
 extends: bosses/glitch
 components:
-  GlitchCombatHandler: {_waveRadius: 3}
+  GlitchCombatHandler: {_waveRadius: 3, _attackDelay: 1.6}
 )");
     return AddArenaScene("SmallWaveGlitchArena", "bosses/small_wave_glitch");
 }
@@ -126,6 +127,32 @@ TEST(GlitchBoss, ItsWaveGoesOffWhereItsWarningStoodNotWhereTheHeroWent) {
         ASSERT_GE(ringFrom, 0);
         ASSERT_GE(ringTo, 0);
         EXPECT_NEAR(ringTo - ringFrom, 2 * grows, 0.1);
+    }
+}
+
+// Once its line is drawn the glitch flies the whole of it, from end to end, and only then goes home.
+TEST(GlitchBoss, ItsGlitchFliesTheWholeLineItDrew) {
+    BossArena arena(SmallWaveGlitchScene());
+    ASSERT_TRUE(arena.RunUntilFight());
+    const auto line = arena.Find<LineRenderer>();
+    ASSERT_TRUE(arena.RunUntil([&] { return line->IsEnabled(); }, 4));
+    // The route is laid round where the hero stood; away from it, the hero is out of the glitch's way.
+    arena.Hero().Self().SetPosition(arena.Hero().Position() + kForward * 40.0f);
+    const Ref<Object> glitch = arena.FindObject("Glitch");
+    std::vector<Vec3> flown;
+    std::vector<Vec3> drawn;
+    ASSERT_TRUE(arena.RunUntil(
+        [&] {
+            flown.push_back(glitch->Position());
+            drawn = line->points;
+            return !line->IsEnabled();
+        },
+        10));
+    ASSERT_GE(drawn.size(), 10u);
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const Vec3& at : flown) nearest = std::min(nearest, Distance(at, drawn[index]));
+        EXPECT_LT(nearest, 1.5f) << "point " << index << " of " << drawn.size();
     }
 }
 

@@ -8,12 +8,18 @@ namespace flushpoint {
 
 namespace {
 
-// The hero keeps circling, so that it never stands still to strike by itself.
+/// The saw's arena with the fight begun and a shielded hero that keeps circling, so that it never stands still to
+/// strike by itself.
+struct CirclingArena : BossArena {
+    CirclingArena() : BossArena("BossSaw") {
+        EXPECT_TRUE(RunUntilFight());
+        ShieldHero();
+        GetHands().HoldKey("D", true);
+    }
+};
+
 TEST(SawBoss, ItsFirstRestLastsUntilItIsHitEvenByAHitThatDoesNoHarm) {
-    BossArena arena("BossSaw");
-    ASSERT_TRUE(arena.RunUntilFight());
-    arena.ShieldHero();
-    arena.GetHands().HoldKey("D", true);
+    CirclingArena arena;
     const auto saw = arena.GetWorld().Find<GrobbelSawCombatHandler>();
     ASSERT_FALSE(saw->GetOnCooldown());
     ASSERT_TRUE(arena.RunUntil([&] { return saw->GetOnCooldown(); }, 20));
@@ -75,6 +81,21 @@ TEST(SawBoss, ItsTipShowsWholeAndClearOfItsBar) {
                                            << bar->min.y << ".." << bar->max.y;
         }
     }
+}
+
+// The red ring on the ground before the saw, which shows the player where it cuts, grows in as the first rest begins
+// and fades out with the first hit.
+TEST(SawBoss, ItsReachIsMarkedRedThroughItsFirstRest) {
+    CirclingArena arena;
+    const auto saw = arena.GetWorld().Find<GrobbelSawCombatHandler>();
+    const Object& zone = *saw->Self().Find("Reach/Zone");
+    EXPECT_EQ(zone.LocalScale().x, 0);
+    ASSERT_TRUE(arena.RunUntil([&] { return saw->GetOnCooldown(); }, 20));
+    arena.Run(1.5f);
+    EXPECT_GT(zone.LocalScale().x, 0.9f) << "marked through the rest";
+    saw->GetHealthHandler().ApplyDamage(1);
+    arena.Run(1);
+    EXPECT_EQ(zone.LocalScale().x, 0) << "gone with the first hit";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "engine/audio/Audio.h"
 
+#include "engine/effects/LineRenderer.h"
 #include "game/level/bosses/scientist/ScientistShockwaveHandler.h"
+#include "game/level/bosses/scientist/ScientistsYellowLaserAttackHandler.h"
 #include "support/BossArena.h"
 
 namespace flushpoint {
@@ -40,15 +42,17 @@ TEST(ScientistBoss, ItsStompHurtsOnlyAHeroWithinItsReach) {
     }
 }
 
-/// A scientist that would begin its next attack almost at once.
-std::string RestlessScientistScene() {
-    AddShippedTemplate("bosses/restless_scientist", R"(
-extends: bosses/scientist
-components:
-  ScientistAttackHandler: {_timeBetweenAttacks: 0.2}
-)");
-    return AddArenaScene("RestlessScientistArena", "bosses/restless_scientist");
+/// A scientist that pauses so long between its attacks, under a name of its own.
+std::string PacedScientistScene(const std::string& name, float pause) {
+    AddShippedTemplate(
+        "bosses/" + name + "_scientist",
+        Concat("extends: bosses/scientist\ncomponents:\n  ScientistAttackHandler: {_timeBetweenAttacks: ", pause,
+               "}\n"));
+    return AddArenaScene(name + "ScientistArena", "bosses/" + name + "_scientist");
 }
+
+/// A scientist that would begin its next attack almost at once.
+std::string RestlessScientistScene() { return PacedScientistScene("restless", 0.2f); }
 
 // One attack at a time: the next is picked only once the one before has ended, however short the pause between.
 TEST(ScientistBoss, BeginsNoAttackWhileAnotherRuns) {
@@ -70,6 +74,38 @@ TEST(ScientistBoss, BeginsNoAttackWhileAnotherRuns) {
     // sound dozens of times.
     EXPECT_GE(begun.size(), 1u);
     EXPECT_LE(begun.size(), 8u);
+}
+
+/// A scientist whose attacks come only when told, with the shipped yellow beam.
+std::string CalmScientistScene() { return PacedScientistScene("calm", 1000); }
+
+// The yellow beam comes down four metres to each side of the hero, creeps toward it at its own speed and hurts it in
+// every frame it rests on it, for the beam's three seconds; then it goes out.
+TEST(ScientistBoss, ItsYellowBeamCreepsUpOnTheHeroAndBurnsItUntilItGoesOut) {
+    BossArena arena(CalmScientistScene());
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.Run(2);
+    HealthHandler& health = arena.Hero().GetHealthHandler();
+    health.SetHealth(100000);
+    const LineRenderer& beam = *arena.FindObject("Yellow")->Get<LineRenderer>();
+    const auto reach = [&] { return Distance(Flat(beam.points.at(1)), Flat(arena.Hero().Position())); };
+
+    arena.Find<ScientistsYellowLaserAttackHandler>()->StartLaserAttack();
+    arena.Step();
+    // Where it first comes down it is far from the hero, and it closes in at 2.2 metres a second.
+    const float start = reach();
+    EXPECT_NEAR(start, 4 * std::sqrt(2.0f), 0.5f);
+    arena.Run(1);
+    EXPECT_NEAR(reach(), start - 2.2f, 0.3f);
+    EXPECT_EQ(health.GetHealth(), 100000) << "the beam has not reached the hero yet";
+
+    // It reaches the hero after some two and a half seconds and burns on until the end of its third.
+    arena.Run(1.9f);
+    EXPECT_LT(health.GetHealth(), 100000);
+    arena.Run(0.3f);
+    const int burnt = health.GetHealth();
+    arena.Run(1);
+    EXPECT_EQ(health.GetHealth(), burnt) << "the beam has gone out";
 }
 
 }  // namespace
