@@ -345,3 +345,33 @@ TEST(RobotCrowd, TheMonstersBarsStayApartAndClearOfTheHintWithoutHopping) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The survival clock shows the minutes and seconds left, each in two figures, across each of their turns.
+TEST_F(RobotJourney, TheSurvivalClockShowsMinutesAndSecondsInTwoFigures) {
+    DrawQuest(QuestType::time);
+    ClearStreets();
+    Health().DamageResistance = 100;
+    const auto seconds = static_cast<float>(Tuned(*Find<RobotQuest>(), "_time"));
+    ASSERT_EQ(seconds, 120) << "the readings below are for a clock of two minutes";
+    const std::array<std::pair<float, const char*>, 7> readings{{{119.5f, "01:59"},
+                                                                 {70.5f, "01:10"},
+                                                                 {69.5f, "01:09"},
+                                                                 {60.5f, "01:00"},
+                                                                 {59.5f, "00:59"},
+                                                                 {10.5f, "00:10"},
+                                                                 {9.5f, "00:09"}}};
+    float left = seconds;
+    for (const auto& [at, shown] : readings) {
+        Run(left - at);
+        left = at;
+        EXPECT_EQ(TextAt("Quest/Goal"), shown) << at << " seconds left";
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint

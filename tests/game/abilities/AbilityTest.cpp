@@ -665,6 +665,69 @@ namespace flushpoint {
 
 namespace {
 
+// Drawn, each of the ninja's blades goes into its hand and glides to the grip; sheathed, it goes back into its
+// scabbard and glides to where it lay.
+TEST_F(HeroAbilities, TheNinjasBladesGoToHisHandsAndBackToTheirScabbards) {
+    Enter("MoxenNinja");
+    LineUp();
+    const struct {
+        const char* blade;
+        const char* hand;
+        const char* scabbard;
+    } blades[] = {{"Katana1", "HandR", "Saya1"}, {"Katana2", "HandL", "Saya2"}};
+    std::vector<Vec3> lying;
+    for (const auto& each : blades) {
+        ASSERT_EQ(FindObject(each.blade)->Parent(), FindObject(each.scabbard)) << each.blade;
+        lying.push_back(FindObject(each.blade)->LocalPosition());
+    }
+    ASSERT_TRUE(Tap("FirstAbility"));
+    Run(1);
+    for (const auto& each : blades) {
+        const Object& blade = *FindObject(each.blade);
+        EXPECT_EQ(blade.Parent(), FindObject(each.hand)) << each.blade;
+        EXPECT_LT(Distance(blade.Position(), FindObject(each.hand)->Position()), 0.01f) << each.blade;
+    }
+    for (const auto& toilet : _toilets) toilet->GetHealthHandler().Kill();
+    ASSERT_TRUE(RunUntil([&] { return Find<RouteMovementHandler>()->IsMoving(); }, 2));
+    Run(1);
+    for (std::size_t i = 0; i < std::size(blades); ++i) {
+        const Object& blade = *FindObject(blades[i].blade);
+        EXPECT_EQ(blade.Parent(), FindObject(blades[i].scabbard)) << blades[i].blade;
+        EXPECT_LT(Distance(blade.LocalPosition(), lying[i]), 0.01f) << blades[i].blade;
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The second speaker titan's strike sends its waves one after another, as many as it is tuned for, and each wave
+// strikes every toilet before the titan once.
+TEST_F(HeroAbilities, TheShockwaveStrikeSendsItsCountOfWavesEachStrikingOnce) {
+    Enter("SpeakerTitan2");
+    LineUp();
+    for (const auto& toilet : _toilets) toilet->GetHealthHandler().SetHealth(1000);
+    const Component& strike = *ComponentNamed(Model(), "Speaker2ShockwaveStrike");
+    const auto waves = static_cast<int>(Tuned(strike, "_shockwaveCount"));
+    const auto damage = static_cast<int>(Tuned(strike, "_damage"));
+    ASSERT_GT(waves, 1);
+    ASSERT_TRUE(Tap("SecondAbility"));
+    Run(8);
+    for (const auto& toilet : _toilets) EXPECT_EQ(1000 - toilet->GetHealthHandler().GetHealth(), waves * damage);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
 // A missile of either speaker titan flies nose first along its curve. Its turn is limited, so it lags a little
 // where the curve bends sharply, but on the whole it points where it goes.
 TEST_F(HeroAbilities, TheSpeakerTitansMissilesFlyNoseFirst) {

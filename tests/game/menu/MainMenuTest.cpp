@@ -5,7 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "game/services/skins/SkinsHandler.h"
 #include "playtest/HeadlessGame.h"
-#include "support/BossArena.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -25,22 +25,19 @@ float TopOnScreen(Object& shown, const Camera& camera) {
     return top;
 }
 
-/// The names of every hero in the catalogue, owned or not.
-std::vector<std::string> EverySkin() {
-    std::vector<std::string> skins;
-    HeadlessGame probe({.prefs = {{"Language", "English"}}});
-    for (const auto& list : {SkinsHandler::Instance->GetBoughtSkins(), SkinsHandler::Instance->GetNotBoughtSkins()}) {
-        for (const PlayerSkin* skin : list) skins.push_back(skin->Name);
-    }
-    return skins;
-}
-
 class MenuHero : public testing::TestWithParam<Vec2> {};
 
 // Whichever hero the player has on, its head shows whole beneath the level's progress at the top of the menu, on a
 // wide screen as on a square one.
 TEST_P(MenuHero, StandsClearOfTheLevelPanel) {
-    const std::vector<std::string> skins = EverySkin();
+    std::vector<std::string> skins;
+    {
+        HeadlessGame probe({.prefs = {{"Language", "English"}}});
+        for (const auto& list :
+             {SkinsHandler::Instance->GetBoughtSkins(), SkinsHandler::Instance->GetNotBoughtSkins()}) {
+            for (const PlayerSkin* skin : list) skins.push_back(skin->Name);
+        }
+    }
     ASSERT_FALSE(skins.empty());
     for (const std::string& skin : skins) {
         SCOPED_TRACE(skin);
@@ -66,53 +63,37 @@ namespace flushpoint {
 
 namespace {
 
-/// A stage like the menu's: a camera that frames the equipped hero, standing where a case puts it.
-std::string FramingStage(float back) {
-    return AddShippedScene(Concat("FramingStage", back), Concat(R"(
-children:
-  Services: {extends: services/all}
-  Camera:
-    position: [0, 1.5, )",
-                                                                -back, R"(]
-    rotation: [5, 0, 0]
-    components:
-      Camera: {fieldOfView: 40}
-      HeroFraming: {_subject: /HeroOnDisplay, _camera: ., _clearTop: 0.2}
-  HeroOnDisplay:
-    rotation: [0, 200, 0]
-    components:
-      PlayerVisualSpawner: {_parent: .}
-)"));
-}
-
-// The camera steps back from where it was put only as far as the hero needs for its head to stay under the top fifth
-// of the screen: a hero too tall for that spot is framed with its head just under that line, one short enough is seen
-// from the spot itself. Placed close, every hero is framed; placed far, none needs to be.
-TEST(MenuFraming, PutsTheHerosHeadJustUnderTheKeptTopAndNoFurther) {
-    const std::vector<std::string> skins = EverySkin();
-    ASSERT_FALSE(skins.empty());
-    enum Framed { kEvery, kSome, kNone };
-    for (const auto& [back, expected] : {std::pair{3.0f, kEvery}, std::pair{5.4f, kSome}, std::pair{14.0f, kNone}}) {
-        int framed = 0;
-        for (const std::string& skin : skins) {
-            SCOPED_TRACE(Concat(skin, " with the camera ", back, " back"));
-            HeadlessGame game({.scene = FramingStage(back), .prefs = {{"EquippedSkin", skin}}});
-            game.Run(1);
-            const Camera& camera = *Camera::Main(game.GetWorld());
-            const float line = game.GetWorld().GetDisplay().size.y * 0.8f;
-            const float top = TopOnScreen(*game.FindObject("HeroOnDisplay"), camera);
-            EXPECT_LE(top, line + 1);
-            // A hero that sways may push the camera back a little beyond its still pose.
-            const bool stepped = camera.Position().z < -back - 1e-3f;
-            if (stepped) {
-                ++framed;
-                EXPECT_GT(top, line - 5) << "stepped back too far";
-            }
-        }
-        const int all = static_cast<int>(skins.size());
-        EXPECT_EQ(framed == all, expected == kEvery) << framed << " of " << all << " framed from " << back;
-        EXPECT_EQ(framed == 0, expected == kNone) << framed << " of " << all << " framed from " << back;
+// The camera steps back for a hero only as far as its head needs: a tall one comes up to the kept top of the screen,
+// and a short one is seen from nearest, where the menu puts the camera.
+TEST_P(MenuHero, IsFramedNoSmallerThanItsHeadNeeds) {
+    struct Framing {
+        const char* skin;
+        float back;
+        float top;
+    };
+    std::vector<Framing> framings;
+    float kept = 0;
+    for (const char* skin : {"Agent", "CameraWoman", "TvMan", "CameraTitan", "SpeakerTitan", "Moxen"}) {
+        HeadlessGame game(
+            {.prefs = {{"Language", "English"}, {"EquippedSkin", skin}, {skin, 1}}, .window = GetParam()});
+        game.Run(1);
+        const Camera& camera = *Camera::Main(game.GetWorld());
+        kept = GetParam().y * (1 - static_cast<float>(Tuned(camera.Self(), "HeroFraming", "_clearTop")));
+        framings.push_back({skin, -glm::dot(camera.Position(), camera.Self().Forward()),
+                            TopOnScreen(*game.FindObject("HeroOnDisplay"), camera)});
     }
+    const float nearest = std::ranges::min(framings, {}, &Framing::back).back;
+    int tall = 0;
+    for (const Framing& framing : framings) {
+        SCOPED_TRACE(framing.skin);
+        EXPECT_LE(framing.top, kept + 1);
+        if (framing.back < nearest + 0.01f) continue;
+        ++tall;
+        // The head sways as it idles, and the camera keeps back as far as the highest sway needed.
+        EXPECT_GT(framing.top, kept - 12) << "a tall hero's head comes up to the kept top";
+    }
+    EXPECT_GT(tall, 0);
+    EXPECT_LT(tall, static_cast<int>(framings.size()));
 }
 
 }  // namespace

@@ -503,23 +503,28 @@ namespace flushpoint {
 
 namespace {
 
-// A hit rocks the car's body from one side to the other and back, as far each way, and leaves it upright.
-TEST_F(CarLevel, AHitRocksTheBodyToBothSides) {
-    Run(1);
-    const auto angle = static_cast<float>(Tuned(At("Sway"), "CarBaseSwayAnimation", "_swayAngle"));
-    float left = 0;
-    float right = 0;
+// A hit rocks the body to either side as many times as it is tuned for, by its angle, and it comes to rest after.
+TEST_F(CarLevel, AHitRocksTheBodyItsCountOfTimes) {
+    const Object& sway = At("Sway");
+    const auto angle = static_cast<float>(Tuned(sway, "CarBaseSwayAnimation", "_swayAngle"));
+    const auto count = static_cast<int>(Tuned(sway, "CarBaseSwayAnimation", "_swayCount"));
+    ASSERT_GT(count, 1);
+    // Each side is counted when the roll comes to it, so a swing held there for some frames counts once.
+    int left = 0, right = 0;
+    float last = 0;
     afterFrame = [&](double) {
-        const float roll = EulerAngles(At("Sway").LocalRotation()).z;
-        left = std::max(left, roll);
-        right = std::min(right, roll);
+        const float roll = EulerAngles(sway.LocalRotation()).z;
+        const float wrapped = roll > 180 ? roll - 360 : roll;
+        if (std::abs(wrapped - angle) < 0.1f && std::abs(last - angle) >= 0.1f) ++left;
+        if (std::abs(wrapped + angle) < 0.1f && std::abs(last + angle) >= 0.1f) ++right;
+        last = wrapped;
     };
     Car().GetHealthHandler().ApplyDamage(1);
-    Run(2);
+    Run(3);
     afterFrame = {};
-    EXPECT_NEAR(left, angle, 0.1f);
-    EXPECT_NEAR(right, -angle, 0.1f);
-    EXPECT_TRUE(IsSameRotation(At("Sway").LocalRotation(), kNoRotation));
+    EXPECT_EQ(left, count);
+    EXPECT_EQ(right, count);
+    EXPECT_TRUE(IsSameRotation(sway.LocalRotation(), kNoRotation));
 }
 
 }  // namespace

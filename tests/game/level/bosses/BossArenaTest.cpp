@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
@@ -224,6 +227,34 @@ INSTANTIATE_TEST_SUITE_P(Bosses, LeavingMidAttack,
                                                        return line && line->IsEnabled() && line->points.size() > 10;
                                                    }}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// In the arena every blow that lands on the boss is heard, a kick sound to each.
+TEST(BossFight, EveryBlowOnTheBossIsHeard) {
+    BossArena arena("BossSaw");
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    int blows = 0;
+    arena.Boss()->GetHealthHandler().OnDamage.Attach(&arena.Hero().Self(), [&](int) { ++blows; });
+    std::set<int> kicks;
+    arena.RunUntil(
+        [&] {
+            for (const auto& sound : arena.GetWorld().GetAudio().Sounds()) {
+                if (sound->Clip().starts_with("agents_kick")) kicks.insert(sound->Id());
+            }
+            return blows >= 4;
+        },
+        30);
+    ASSERT_GE(blows, 4);
+    EXPECT_EQ(static_cast<int>(kicks.size()), blows);
+}
 
 }  // namespace
 

@@ -254,3 +254,34 @@ TEST_F(TheHero, TurnsBackToFaceTheEnemyItFights) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A hero killed in the middle of a fight is out of it: the held block drops (no block pose, no block sparks on the
+// fallen), the hero no longer counts as fighting (so no ability picks a victim for it) and its body stops turning
+// after the enemy.
+TEST_F(TheHero, AHeroKilledInAFightLeavesItWithTheBlockHeld) {
+    ASSERT_TRUE(KillUntil<EnemyCombatHandler>());
+    ASSERT_TRUE(RunUntil([&] { return Hero().GetCombatHandler().InCombatState(); }, 10));
+    PlayerCombatHandler& combat = Hero().GetCombatHandler();
+    const Ref<EnemyCombatHandler> enemy = combat.GetCurrentEnemy();
+    ASSERT_TRUE(enemy);
+    GetHands().Hold("Block", true);
+    Run(0.2f);
+    ASSERT_TRUE(combat.IsDefending());
+
+    HeroHealth().ApplyDamage(100000);
+    const Quat fallen = Hero().Rotation();
+    enemy->Self().SetPosition(Hero().Position() + (Hero().Position() - enemy->Position()));
+    Run(1);
+    EXPECT_TRUE(InDeathState());
+    EXPECT_FALSE(combat.IsDefending());
+    EXPECT_FALSE(combat.InCombatState());
+    EXPECT_GT(glm::dot(Hero().Rotation(), fallen), 0.9999f) << "the fallen hero does not turn after the enemy";
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -268,3 +268,66 @@ TEST_F(OpenWorldBosses, TheBathtubsRocketsScatterAboutTheCarOnEverySide) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The skull turns after the car while it lives, and lies as it fell once dead, wherever the car goes.
+TEST_F(OpenWorldBosses, TheSkullWatchesTheCarOnlyWhileItLives) {
+    PlayRoad("  Skull: {extends: open_world/bosses/skull}");
+    Fight("Skull");
+    const auto facing = [&] {
+        return Angle(At("Skull").Forward(), Flat(At("Car").Position() - At("Skull").Position()));
+    };
+    At("Car").SetPosition({12, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return facing() < 5; }, 4)) << "it turns to the car";
+    Get<HealthHandler>("Skull").Kill();
+    Step();
+    const Quat fallen = At("Skull").Rotation();
+    At("Car").SetPosition({-12, 0, 0});
+    Run(4);
+    EXPECT_GT(glm::dot(At("Skull").Rotation(), fallen), 0.9999f) << "a dead skull does not turn";
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The watcher's beams come down together on a spot by the car, and when the car moves they sweep after it at their
+// pace to the same spot by it.
+TEST_F(OpenWorldBosses, TheWatchersBeamsSweepAfterTheCar) {
+    PlayRoad("  Watcher: {extends: open_world/bosses/super_first, position: [30, 0, 6]}");
+    const auto pace = static_cast<float>(Tuned(At("Watcher"), "SupeGManFirstPart", "_lasersMovingSpeed"));
+    // Where the beams end, from the car.
+    const auto ends = [&] {
+        std::vector<Vec3> found;
+        for (const LineRenderer* line : GetWorld().FindAll<LineRenderer>()) {
+            if (line->IsLive() && line->points.size() >= 2) found.push_back(line->points.back() - At("Car").Position());
+        }
+        return found;
+    };
+    Car().OnRobotPartPickedUp.Raise();
+    ASSERT_TRUE(RunUntil([&] { return BeamsShown(); }, 6));
+    Run(1);
+    const std::vector<Vec3> settled = ends();
+    ASSERT_EQ(settled.size(), 2u);
+    EXPECT_LT(Distance(settled[0], settled[1]), 0.01f) << "together";
+    EXPECT_LT(glm::length(Flat(settled[0])), 8) << "by the car";
+    Run(1);
+    EXPECT_LT(Distance(ends().at(0), settled[0]), 0.01f) << "and they stay on it";
+
+    At("Car").SetPosition(At("Car").Position() + Vec3(0, 0, 8));
+    Step();
+    EXPECT_NEAR(Distance(ends().at(0), settled[0]), 8 - pace / 60, 0.05f) << "a step of their pace toward it";
+    Run(8 / pace + 0.2f);
+    EXPECT_LT(Distance(ends().at(0), settled[0]), 0.01f) << "and on the spot again";
+}
+
+}  // namespace
+
+}  // namespace flushpoint

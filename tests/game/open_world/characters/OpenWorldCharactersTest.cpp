@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "game/open_world/characters/OpenWorldAgentAI.h"
 #include "game/open_world/characters/OpenWorldAgentStates.h"
 #include "game/open_world/characters/OpenWorldFightHandler.h"
 #include "game/open_world/characters/OpenWorldGroupLeader.h"
 #include "game/open_world/characters/OpenWorldStates.h"
 #include "support/Sandbox.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -188,6 +190,31 @@ TEST_F(OpenWorldCharacters, AChaserRunsAfterTheCarWhereverItGoesAndStopsForGoodW
     EXPECT_EQ(Get<Animator>("Chaser/Model").StateName(), "Death");
     EXPECT_TRUE(RunUntil([&] { return GetWorld().Top().Find("Chaser") == nullptr; }, 3))
         << "its flushing clip takes it away";
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A helper walks up to a fallen fellow and tends it only once within its reach, never from across the street.
+TEST_F(OpenWorldCharacters, AnAgentWalksUpToAFallenFellowBeforeTendingIt) {
+    PlayYard(R"(
+  Fallen: {extends: open_world/characters/agent_speaker, position: [0, 0, 9]}
+  Helper: {extends: open_world/characters/agent}
+)");
+    Health("Fallen").ApplyDamage(999);
+    const float reach =
+        static_cast<float>(Tuned(At("Helper"), "OpenWorldAgentMovementHandler", "_injuredHelpDistance")) +
+        At("Helper").Get<NavMeshAgent>()->Radius() + At("Fallen").Get<NavMeshAgent>()->Radius();
+    const auto apart = [&] { return Distance(At("Helper").Position(), At("Fallen").Position()); };
+    ASSERT_GT(apart(), reach + 3);
+    ASSERT_TRUE(RunUntil([&] { return Agent("Helper").Reviving; }, 6));
+    EXPECT_LE(apart(), reach + 0.05f);
+    EXPECT_TRUE(RunUntil([&] { return !Agent("Fallen").IsDead(); }, 3));
 }
 
 }  // namespace

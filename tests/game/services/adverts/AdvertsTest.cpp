@@ -1,3 +1,6 @@
+#include "engine/content/Node.h"
+#include "engine/content/Read.h"
+#include "engine/content/Type.h"
 #include "game/services/adverts/AdsHandler.h"
 #include "support/FakeAdverts.h"
 #include "support/RouteLevel.h"
@@ -117,6 +120,59 @@ TEST(Adverts, AnInterstitialDueWithNoneLoadedShowsNothingAndAsksForOne) {
     for (int win = 0; win < 4; ++win) AdsHandler::Instance->TryToShowInterstitial();
     EXPECT_EQ(network.shown, std::vector{Kind::Interstitial});
 }
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+struct AdvertNetwork {
+    FakeAdverts network;
+};
+
+/// The shipped services and a support button that asks for an advert, with adverts on or off.
+class SupportButton : public AdvertNetwork, public Sandbox {
+protected:
+    SupportButton() : Sandbox(ProgramFolder() + "/content", {.adverts = &network}) {}
+
+    void Open(bool advertsOn) {
+        Play(
+            Concat("children:\n  Services: {extends: services/all, children: {Adverts: {components: {AdsHandler: "
+                   "{_showAds: ",
+                   advertsOn ? "true" : "false", "}}}}}\n  Watch: {components: {AdsButton: {}}}\n"));
+        Run(0.2f);
+    }
+
+    /// What its button calls.
+    void Press() {
+        const Node noArgument;
+        for (const auto& component : At("Watch").Components()) {
+            for (const MethodInfo& info : TypeInfo::Of(*component)->methods) {
+                if (info.name == "Watch") info.bind(*component, Source(noArgument, GetWorld().GetContent()))(false);
+            }
+        }
+        Run(0.2f);
+    }
+};
+
+class SupportButtonWithAdverts : public SupportButton, public testing::WithParamInterface<bool> {};
+
+// The button shows an advert whenever it is pressed, with no wins counted first, but never while adverts are off.
+TEST_P(SupportButtonWithAdverts, ShowsAnAdvertAtEveryPressUnlessAdvertsAreOff) {
+    const bool advertsOn = GetParam();
+    Open(advertsOn);
+    for (int press = 0; press < 2; ++press) {
+        Press();
+        network.Close();
+        Run(0.2f);
+    }
+    EXPECT_EQ(network.shown.size(), advertsOn ? 2u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, SupportButtonWithAdverts, testing::Bool());
 
 }  // namespace
 

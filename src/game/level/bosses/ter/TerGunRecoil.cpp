@@ -11,23 +11,20 @@ void TerGunRecoil::Describe(Type<TerGunRecoil>& type) {
 }
 
 void TerGunRecoil::Recoil() {
-    if (Kick() < _maxZRecoil) Slide(_recoilSpeed);
+    if (_pushed < _maxZRecoil) Slide(_recoilSpeed);
 }
 
-// It eases straight back to its place, not along its own -z: the gun turns to follow the hero between the kick and
-// the return, and the difference would add up, shot after shot, into a gun walking off its mount.
 void TerGunRecoil::EachFrame() {
-    const Vec3 rest = Self().Parent() ? Self().Parent()->TransformPoint(_startPosition) : _startPosition;
-    if (!IsAt(Position(), rest)) Self().SetPosition(MoveToward(Position(), rest, _recoilBackSpeed * DeltaTime()));
+    if (_pushed > 0) Slide(-_recoilBackSpeed);
 }
 
-// How far it is kicked back, measured along its own +z, the way a shot slides it. A gun turned round on its mount (one
-// whose barrel points along its -z) has its +z opposite to its parent's: measured along the parent's z, every shot
-// would push it further in and it would never come back.
-float TerGunRecoil::Kick() const {
-    return glm::dot(Self().LocalPosition() - _startPosition, Self().LocalRotation() * kForward);
+// The recoil is kept as a distance along the gun's own +z, away from its muzzle, and not read back from the gun's
+// place in its holder: a gun that faces back along its holder's axis, or turns to aim, would otherwise be measured
+// along one axis and pushed along another, and would creep off the gunner's shoulders shot after shot. Easing back, it
+// stops on its place rather than a step past it.
+void TerGunRecoil::Slide(float speed) {
+    _pushed = std::max(0.0f, _pushed + speed * DeltaTime());
+    Self().SetLocalPosition(_startPosition + Self().LocalRotation() * kForward * _pushed);
 }
-
-void TerGunRecoil::Slide(float speed) { Self().SetPosition(Position() + Self().Forward() * speed * DeltaTime()); }
 
 }  // namespace flushpoint

@@ -15,12 +15,13 @@ private:
     void WhenStarted() override { _startPosition = Self().LocalPosition(); }
     void EachFrame() override;
     void Slide(float speed);
-    float Kick() const;
 
     float _recoilSpeed = 0;
     float _recoilBackSpeed = 0;
     float _maxZRecoil = 0;
     Vec3 _startPosition{0};
+    /// How far the gun stands back from its place.
+    float _pushed = 0;
 };
 
 }  // namespace flushpoint

@@ -164,6 +164,58 @@ namespace flushpoint {
 
 namespace {
 
+float DistanceToPath(Vec3 point, const std::vector<Vec3>& path) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Vec3 along = path[i] - path[i - 1];
+        const float share =
+            SquaredLength(along) > 0 ? Clamp01(glm::dot(point - path[i - 1], along) / SquaredLength(along)) : 0;
+        nearest = std::min(nearest, Distance(point, path[i - 1] + along * share));
+    }
+    return nearest;
+}
+
+// The line warns of the very way the glitch then flies: five points to each piece of the curve and one for its end,
+// every one of them on the glitch's flight, whichever figure the route takes.
+TEST(GlitchBoss, ItsLineIsTheWayItsGlitchThenFlies) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        // Frames are short, so that the flight is followed closely.
+        HeadlessGame arena({.scene = "BossGlitch", .seed = seed, .fps = 600});
+        ASSERT_TRUE(arena.RunUntil(
+            [&] { return static_cast<bool>(arena.Find<PlayerBehaviour>()->GetBossCombatHandler().GetBoss()); }, 20));
+        const auto line = arena.Find<LineRenderer>();
+        const Ref<Object> glitch = arena.Find<BossCombatHandler>()->Self().Find("Glitch");
+        ASSERT_TRUE(glitch);
+        ASSERT_TRUE(arena.RunUntil([&] { return line->IsEnabled(); }, 4));
+        Object& hero = arena.Find<PlayerBehaviour>()->Self();
+        hero.SetPosition(hero.Position() + kForward * 40.0f);
+        std::vector<Vec3> flight, drawn;
+        ASSERT_TRUE(arena.RunUntil(
+            [&] {
+                if (!line->IsEnabled()) return true;
+                drawn = line->points;
+                flight.push_back(glitch->Position());
+                return false;
+            },
+            5));
+        ASSERT_GT(drawn.size(), 5u);
+        EXPECT_EQ((drawn.size() - 1) % 5, 0u) << drawn.size() << " points";
+        float farthest = 0;
+        for (const Vec3& point : drawn) farthest = std::max(farthest, DistanceToPath(point, flight));
+        // The flight is followed a frame at a time, and its first frame is already a little way along.
+        EXPECT_LT(farthest, 0.25f);
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
 // Come down onto its warning, the glitch turns to face the hero as its wave goes off, wherever he has gone meanwhile.
 TEST(GlitchBoss, ItFacesTheHeroAsItsWaveGoesOff) {
     BossArena arena(SmallWaveGlitchScene());

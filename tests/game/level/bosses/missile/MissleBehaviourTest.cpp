@@ -80,3 +80,36 @@ TEST_F(Missile, MarksWhereItWillStrikeJustAboveTheGround) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// It flies nose first: up on the climb, and down onto its target on the dive, once it has had a moment to turn.
+TEST_F(Missile, PointsWhereItFlies) {
+    Rocket().Fire(FindObject("Target")->Position());
+    Vec3 last = Rocket().Position();
+    // The frames flown since it last set off, and the worst angle between its nose and its way on each leg.
+    int flown = 0;
+    std::vector<float> worst;
+    while (Find<MissleBehaviour>() && GetWorld().GetTime().game < 10) {
+        Step();
+        if (!Find<MissleBehaviour>()) break;
+        const Vec3 way = Rocket().Position() - last;
+        last = Rocket().Position();
+        if (glm::length(way) == 0) {
+            flown = 0;
+            continue;
+        }
+        if (flown++ == 0) worst.push_back(0);
+        // Half a turn takes a third of a second.
+        if (flown > 25) worst.back() = std::max(worst.back(), Angle(Rocket().Self().Forward(), way));
+    }
+    ASSERT_EQ(worst.size(), 2u) << "a climb and a dive";
+    EXPECT_LT(worst[0], 5) << "climbing";
+    EXPECT_LT(worst[1], 5) << "diving";
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -1,8 +1,10 @@
 #include <map>
+#include <set>
 
 #include "engine/physics/RigidBody.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
 #include "support/BossArena.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -120,6 +122,45 @@ TEST(RocketBoss, ItsCrashLandsOnTheSpotItMarkedAndHurtsOnlyAHeroStillNearIt) {
             EXPECT_LT(arena.Hero().GetHealthHandler().GetHealth(), health);
         }
     }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A volley's first missile is aimed at the very spot where the hero stands as it is fired; the rest come down
+// scattered round the hero's spot, within the launcher's scatter either way.
+TEST(RocketBoss, ItsVolleyAimsItsFirstMissileAtTheHeroAndScattersTheRest) {
+    BossArena arena("BossRocket");
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const auto scatter = static_cast<float>(Tuned(*arena.Boss(), "_randomFireOffset"));
+    std::set<const Object*> seen;
+    for (const Object* object : arena.GetWorld().Top().Children()) seen.insert(object);
+    // How far each new mark on the ground lies from the hero, in the order they were fired.
+    std::vector<Vec2> misses;
+    ASSERT_TRUE(arena.RunUntil(
+        [&] {
+            for (const Object* object : arena.GetWorld().Top().Children()) {
+                if (!seen.insert(object).second || object->Name() != "Sight") continue;
+                const Vec3 off = object->Position() - arena.Hero().Position();
+                misses.emplace_back(off.x, off.z);
+            }
+            return misses.size() >= 4;
+        },
+        30));
+    EXPECT_LT(glm::length(misses[0]), 0.01f) << "the first is aimed at the hero";
+    int offTheSpot = 0;
+    for (std::size_t shot = 1; shot < misses.size(); ++shot) {
+        EXPECT_LE(std::abs(misses[shot].x), scatter + 0.01f) << shot;
+        EXPECT_LE(std::abs(misses[shot].y), scatter + 0.01f) << shot;
+        offTheSpot += glm::length(misses[shot]) > 0.01f;
+    }
+    EXPECT_EQ(offTheSpot, static_cast<int>(misses.size()) - 1) << "the others are scattered";
 }
 
 }  // namespace

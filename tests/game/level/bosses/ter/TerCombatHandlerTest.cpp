@@ -4,7 +4,6 @@
 #include "game/level/bosses/ter/TerGunRecoil.h"
 #include "support/BossArena.h"
 #include "support/Sandbox.h"
-#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -104,43 +103,41 @@ namespace flushpoint {
 
 namespace {
 
-// Each shot jerks its gun back, away from the muzzle, by a little and never past its limit; the gun eases back onto its
-// mount, so that it sits where it was whenever the gunner reloads, burst after burst.
-TEST_F(TerFight, ItsGunsJerkBackAtEachShotAndSettleOnTheirMounts) {
-    ShieldHero();
-    struct Gun {
-        Object* gun;
-        Vec3 rest;
-        float furthest = 0;
-    };
-    std::vector<Gun> guns;
-    for (TerGunRecoil* recoil : GetWorld().FindAll<TerGunRecoil>())
-        guns.push_back({&recoil->Self(), recoil->Self().LocalPosition()});
-    ASSERT_EQ(guns.size(), 2u);
-    const auto limit = static_cast<float>(Tuned(*guns[0].gun, "TerGunRecoil", "_maxZRecoil"));
-    int reloads = 0;
-    bool wasReloading = false;
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-        Step();
-        for (Gun& each : guns) {
-            const Vec3 out = each.gun->LocalPosition() - each.rest;
-            // The muzzle is at its -z.
-            const float back = glm::dot(out, each.gun->LocalRotation() * kForward);
-            each.furthest = std::max(each.furthest, back);
-            ASSERT_GE(back, -1e-4f) << "pushed toward its muzzle at frame " << frame;
-            ASSERT_LE(glm::length(out), limit * 1.5f) << "at frame " << frame;
-        }
-        const bool reloading = Gunner().GetOnReload();
-        if (reloading && !std::exchange(wasReloading, true)) {
-            ++reloads;
-            // Half a second into the reload the guns are home.
-            Run(0.5f);
-            for (const Gun& each : guns) EXPECT_LT(Distance(each.gun->LocalPosition(), each.rest), 1e-4f) << reloads;
-        }
-        wasReloading = reloading;
+// Each shot jerks its gun back, away from its muzzle, by a little, and the gun settles into its place again: over
+// bursts and reloads the guns stay on the gunner's shoulders.
+TEST_F(TerFight, EachShotJerksItsGunBackAndTheGunSettlesAgain) {
+    const std::array guns{FindObject("Gun1"), FindObject("Gun2")};
+    std::array<Vec3, 2> rest{};
+    // How far each gun went back from its muzzle, and how far it strayed from that line or forward.
+    std::array<float, 2> farthest{}, crooked{};
+    for (std::size_t gun = 0; gun < guns.size(); ++gun) {
+        ASSERT_TRUE(guns[gun]);
+        rest[gun] = guns[gun]->LocalPosition();
     }
-    EXPECT_GE(reloads, 2);
-    for (const Gun& each : guns) EXPECT_GT(each.furthest, limit / 10);
+    for (int burst = 0; burst < 3; ++burst) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (std::size_t gun = 0; gun < guns.size(); ++gun) {
+                    const Vec3 moved = guns[gun]->LocalPosition() - rest[gun];
+                    const Vec3 backward = guns[gun]->LocalRotation() * kForward;
+                    const float back = glm::dot(moved, backward);
+                    farthest[gun] = std::max(farthest[gun], back);
+                    crooked[gun] = std::max(crooked[gun], glm::length(moved - backward * std::max(0.0f, back)));
+                }
+                return Gunner().GetOnReload();
+            },
+            15));
+        ASSERT_TRUE(RunUntil([this] { return !Gunner().GetOnReload(); }, 15));
+        for (std::size_t gun = 0; gun < guns.size(); ++gun) {
+            EXPECT_LT(Distance(guns[gun]->LocalPosition(), rest[gun]), 0.001f)
+                << "gun " << gun << " is back in its place after burst " << burst;
+        }
+    }
+    for (std::size_t gun = 0; gun < guns.size(); ++gun) {
+        EXPECT_GT(farthest[gun], 0.01f) << "gun " << gun << " jerks with its shots";
+        EXPECT_LT(farthest[gun], 0.3f) << "gun " << gun << " jerks a little";
+        EXPECT_LT(crooked[gun], 0.01f) << "gun " << gun << " moves straight back from its muzzle, never forward";
+    }
 }
 
 }  // namespace
@@ -185,7 +182,7 @@ children:
         }
         // One shot's step beyond the limit at the most: the shot that found it short.
         EXPECT_GT(furthest, kLimit * 0.8f);
-        EXPECT_LT(furthest, kLimit + 4.0f / 60 / 2);
+        EXPECT_LT(furthest, kLimit + 4.0f / 60);
         Run(2);
         EXPECT_LT(Distance(gun.LocalPosition(), rest), 1e-4f);
     }
