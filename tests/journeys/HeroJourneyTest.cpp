@@ -89,7 +89,7 @@ TEST_P(LostArena, EveryHeroLeavesTheSaveAsItWasHoweverLongTheDeathScreenStays) {
         // A few levels above the player who has just come here, so that even the strongest hero loses.
         const auto level = options.prefs.find("PlayerLevel42342423423");
         ASSERT_NE(level, options.prefs.end());
-        level->second = std::get<int>(level->second) + 7;
+        level->second = std::get<int>(level->second) + 13;
         HeadlessGame game(options);
         std::optional<std::map<std::string, Preferences::Value>> atTheFall;
         game.afterFrame = [&](double) {
