@@ -723,3 +723,43 @@ TEST_F(HeroAbilities, TheShockwaveStrikeSendsItsCountOfWavesEachStrikingOnce) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A missile of either speaker titan flies nose first along its curve. Its turn is limited, so it lags a little
+// where the curve bends sharply, but on the whole it points where it goes.
+TEST_F(HeroAbilities, TheSpeakerTitansMissilesFlyNoseFirst) {
+    for (const char* skin : {"SpeakerTitan", "SpeakerTitan2"}) {
+        SCOPED_TRACE(skin);
+        Enter(skin);
+        LineUp();
+        ASSERT_TRUE(Tap("FirstAbility"));
+        std::map<const SpeakerTitanMissle*, std::pair<Vec3, int>> flown;
+        int frames = 0;
+        float off = 0;
+        for (float time = 0; time < 4; time += 1.0f / 60) {
+            Step();
+            for (SpeakerTitanMissle* missile : GetWorld().FindAll<SpeakerTitanMissle>()) {
+                const Vec3 now = missile->Position();
+                auto [seen, first] = flown.try_emplace(missile, now, 0);
+                if (first) continue;
+                auto& [was, steps] = seen->second;
+                // Its first frames turn it from the pod's heading onto its path.
+                if (++steps > 6 && Distance(now, was) > 1e-3f) {
+                    off += Angle(now - was, missile->Self().Forward());
+                    ++frames;
+                }
+                was = now;
+            }
+        }
+        EXPECT_GE(flown.size(), 2u);
+        ASSERT_GT(frames, 20);
+        EXPECT_LT(off / static_cast<float>(frames), 10) << "degrees off its way, on average";
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -163,3 +163,46 @@ TEST_F(HurtMarksOfEach, AHitInPlayNamesWhatDealtIt) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A thing in front of the camera but just past one edge of the screen lights that edge, the one on its side of the
+// middle of the view; one behind the camera but more to a side than behind lights the edge of that side.
+TEST_F(HurtMarksOfEach, AThingOffTheScreenLightsTheEdgeOnItsSide) {
+    constexpr float kDepth = 8;
+    struct Case {
+        const char* where;
+        /// Where it stands from the camera, given half the view's width and height at that depth.
+        Vec3 (*place)(Vec2 half);
+        HurtMarks::Edge edge;
+    };
+    const std::array cases{
+        Case{"a little left", [](Vec2 half) { return Vec3(-1.5f * half.x, 0, kDepth); }, HurtMarks::Left},
+        Case{"a little right", [](Vec2 half) { return Vec3(1.5f * half.x, 0, kDepth); }, HurtMarks::Right},
+        Case{"a little above", [](Vec2 half) { return Vec3(0, 1.5f * half.y, kDepth); }, HurtMarks::Top},
+        Case{"a little below", [](Vec2 half) { return Vec3(0, -1.5f * half.y, kDepth); }, HurtMarks::Bottom},
+        Case{"behind, to the left", [](Vec2) { return Vec3(-7, -1, -3); }, HurtMarks::Left},
+        Case{"behind, to the right", [](Vec2) { return Vec3(7, -1, -3); }, HurtMarks::Right},
+    };
+    for (const Victim& victim : kVictims) {
+        for (const Case& test : cases) {
+            Load(victim.scene);
+            const Camera& camera = *Camera::Main(GetWorld());
+            const Vec2 screen = GetWorld().GetDisplay().size;
+            const float high = kDepth * std::tan(glm::radians(camera.fieldOfView / 2));
+            Object& cause = ThingAt(test.place({high * screen.x / screen.y, high}));
+            const Vec3 seen = camera.WorldToScreen(cause.Position());
+            ASSERT_TRUE(seen.z < 0 || seen.x < 0 || seen.y < 0 || seen.x > screen.x || seen.y > screen.y)
+                << victim.scene << ", " << test.where;
+            victim.health(GetWorld()).ApplyDamage(1, DamageSource(cause));
+            Step();
+            EXPECT_EQ(Lit(), std::vector{test.edge}) << victim.scene << ", hit from " << test.where;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint

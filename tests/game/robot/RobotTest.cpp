@@ -1,6 +1,7 @@
 #include <set>
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Node.h"
 #include "engine/content/Read.h"
 #include "engine/content/Type.h"
@@ -11,6 +12,7 @@
 #include "game/robot/enemies/OpenWorldRobotEnemyController.h"
 #include "game/robot/enemies/OpenWorldRobotEnemyGroup.h"
 #include "support/RobotCity.h"
+#include "support/Sandbox.h"
 #include "support/Tuning.h"
 
 namespace flushpoint {
@@ -362,6 +364,67 @@ TEST_F(RobotControls, TheJetpackDescendsOnItsButtonAndHoversOnTheNextPress) {
     height = Robot().Position().y;
     Run(0.5f);
     EXPECT_NEAR(Robot().Position().y, height, 0.01f) << "and then hovers";
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The jetpack roars for as long as it burns, and falls silent with one sound of its ending when it is switched off.
+TEST_F(RobotControls, TheJetpackRoarsWhileItBurnsAndEndsWithOneSound) {
+    const AudioSource& roar = *Robot().Find("Model")->Get<AudioSource>();
+    std::set<int> ends;
+    afterFrame = [&](double) {
+        for (const auto& sound : GetWorld().GetAudio().Sounds()) {
+            if (sound->Clip().starts_with("fly_end")) ends.insert(sound->Id());
+        }
+    };
+    Run(1);
+    EXPECT_FALSE(roar.IsPlaying());
+    ASSERT_TRUE(Tap("JetpackSwitch"));
+    ASSERT_TRUE(Movement().JetpackActive());
+    for (int second = 0; second < 2; ++second) {
+        Run(1);
+        EXPECT_TRUE(roar.IsPlaying()) << "after " << second + 1 << " s";
+    }
+    EXPECT_TRUE(ends.empty());
+    ASSERT_TRUE(Tap("JetpackSwitch"));
+    ASSERT_FALSE(Movement().JetpackActive());
+    Run(1);
+    afterFrame = {};
+    EXPECT_FALSE(roar.IsPlaying());
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+class RobotSky : public ShippedSandbox {};
+
+// A helicopter crosses the robot city's sky nose first with its rotor turning.
+TEST_F(RobotSky, AHelicoptersRotorTurnsAsItFlies) {
+    Play("children:\n  Helicopter: {extends: robot/sky/helicopter, position: [0, 60, 0]}\n");
+    Object& helicopter = At("Helicopter");
+    const Object& rotor = At("Helicopter/Rotor");
+    const Vec3 start = helicopter.Position();
+    float turned = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Quat before = rotor.LocalRotation();
+        Step();
+        turned += Angle(before, rotor.LocalRotation());
+    }
+    // Its nose is at its -x.
+    EXPECT_GT(glm::dot(helicopter.Position() - start, -helicopter.Right()), 1);
+    EXPECT_GT(turned, 90);
 }
 
 }  // namespace

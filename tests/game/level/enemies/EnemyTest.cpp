@@ -250,3 +250,62 @@ TEST_F(Fight, AHeroHeldByOneClawIsNotGrabbedByASecond) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The bomber's fuses spark through the second half of each cycle, as the warning of the two blasts that end it, and
+// are out through the first half, just after.
+TEST_F(Fight, TheBombersFusesSparkJustBeforeItsBlastsAndNotAfter) {
+    Meet({"{extends: level/wave, position: [0, 0, 12], vars: {enemy: enemies/bomber}}"});
+    ASSERT_TRUE(Reached());
+    const ParticleSystem& fuse = *enemy->Self().Find("Boiler1/Fuse")->Get<ParticleSystem>();
+    struct Frame {
+        bool sparking;
+        std::size_t hits;
+    };
+    std::vector<Frame> frames;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        Step();
+        frames.push_back({fuse.IsPlaying(), hits.size()});
+    }
+    int blasts = 0;
+    for (std::size_t at = 60; at + 60 < frames.size(); ++at) {
+        // Both boilers go off in one frame; its slam is a single hit.
+        if (frames[at].hits - frames[at - 1].hits < 2) continue;
+        ++blasts;
+        EXPECT_TRUE(frames[at - 30].sparking) << "half a second before blast " << blasts;
+        EXPECT_FALSE(frames[at + 30].sparking) << "half a second after blast " << blasts;
+    }
+    EXPECT_GE(blasts, 2);
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// A claw enemy bites its count of times and then swings its claw, which, unblocked, grabs the hero.
+TEST_F(Fight, AClawEnemySwingsItsClawAfterItsCountOfBites) {
+    for (const int bites : {1, 3}) {
+        SCOPED_TRACE(bites);
+        const std::string kind = Concat("tests/clawer_of_", bites);
+        content.AddFile("templates/" + kind,
+                        Concat("extends: enemies/clawer\ncomponents:\n  EnemyClawerCombatHandler: {_attacksToClaw: ",
+                               bites, "}\n"));
+        hits.clear();
+        reachedAt = -1;
+        Meet({Concat("{extends: level/wave, position: [0, 0, 12], vars: {enemy: ", kind, "}}")});
+        ASSERT_TRUE(Reached());
+        ASSERT_TRUE(RunUntil([&] { return Hero().GetClawed(); }, 20));
+        EXPECT_EQ(std::ssize(hits), bites);
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -230,3 +230,26 @@ TEST(Services, ATransitionCoversTheSceneChangeAndThenRemovesItself) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+class LanguageButton : public RouteLevel, public testing::WithParamInterface<const char*> {
+protected:
+    LanguageButton() : RouteLevel("MainMenu", {{"FirstBoot", 1}, {"Language", GetParam()}}) {}
+};
+
+// The language button names the language the game comes up in, before it is ever pressed.
+TEST_P(LanguageButton, NamesTheLanguageTheGameStartsIn) {
+    ASSERT_EQ(GetWorld().GetLocalization().Language(), GetParam());
+    ASSERT_TRUE(TapWhenSettled("OpenSettings"));
+    ASSERT_TRUE(RunUntil([&] { return GetHands().CanReach("Settings/Language"); }, 2));
+    EXPECT_EQ(TextAt("Settings/Language/Text"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, LanguageButton, testing::Values("English", "Spanish", "Russian"));
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -289,3 +289,44 @@ TEST(GlitchBoss, ItsLineIsTheWayItsGlitchThenFlies) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// Come down onto its warning, the glitch turns to face the hero as its wave goes off, wherever he has gone meanwhile.
+TEST(GlitchBoss, ItFacesTheHeroAsItsWaveGoesOff) {
+    BossArena arena(SmallWaveGlitchScene());
+    ASSERT_TRUE(arena.RunUntilFight());
+    Object& hero = arena.Hero().Self();
+    const Vec3 stand = hero.Position();
+    // The first attack flies a route round the hero, who waits it out far off.
+    const auto route = arena.Find<LineRenderer>();
+    ASSERT_TRUE(arena.RunUntil([&] { return route->IsEnabled(); }, 4));
+    hero.SetPosition(stand + kForward * 40.0f);
+    ASSERT_TRUE(arena.RunUntil([&] { return !route->IsEnabled(); }, 5));
+    hero.SetPosition(stand);
+    Ref<Object> warning;
+    ASSERT_TRUE(arena.RunUntil([&] { return static_cast<bool>(warning = WaveWarning(arena.GetWorld())); }, 5));
+    hero.SetPosition(warning->Position() + Vec3(-6, 0, 5));
+    const Ref<Object> glitch = arena.FindObject("Glitch");
+    int frames = 0;
+    float worst = 0;
+    arena.RunUntil(
+        [&] {
+            const bool out = std::ranges::any_of(arena.GetWorld().Top().Children(),
+                                                 [](Object* one) { return one->Find("Reach") && one->Find("Sparks"); });
+            if (out) {
+                ++frames;
+                worst = std::max(worst, Angle(Flat(glitch->Forward()), Flat(hero.Position() - glitch->Position())));
+            }
+            return frames > 0 && !out;
+        },
+        8);
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(worst, 10) << "degrees off the hero";
+}
+
+}  // namespace
+
+}  // namespace flushpoint

@@ -3,6 +3,7 @@
 #include "engine/effects/LineRenderer.h"
 #include "game/level/enemies/EnemyCombatHandler.h"
 #include "support/BossArena.h"
+#include "support/Tuning.h"
 
 namespace flushpoint {
 
@@ -113,6 +114,44 @@ TEST_F(GManFight, TheHeroStopsAgainstItsBodyFromEverySide) {
             3);
         GetHands().HoldKey("W", false);
         EXPECT_GT(closest, 2.6f) << "from " << side << " degrees";
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// Once the fight is under way the boss sweeps its beams for their time and then rests for its attack delay before the
+// next sweep, however the fight goes meanwhile.
+TEST_F(GManFight, RestsItsDelayBetweenSweeps) {
+    ShieldHero();
+    const Vec3 away = Normalized(Flat(Hero().Position() - Boss()->Position()));
+    Hero().Self().SetPosition(Boss()->Position() + away * 7.0f);
+    ASSERT_TRUE(RunUntil([this] { return Hinted(); }, 15));
+    Boss()->ReceiveDamage(10);
+    const auto delay = static_cast<float>(Tuned(*Boss(), "_attackDelay"));
+    const auto sweep = static_cast<float>(Tuned(*Boss(), "_laserAttackTime"));
+    ASSERT_GT(delay, 0.5f);
+    const LineRenderer& beam = *Boss()->Self().Find("Beam1")->Get<LineRenderer>();
+    std::vector<double> ons, offs;
+    bool was = beam.IsEnabled();
+    RunUntil(
+        [&] {
+            if (beam.IsEnabled() != was) (was ? offs : ons).push_back(GetWorld().GetTime().game);
+            was = beam.IsEnabled();
+            return false;
+        },
+        3 * (delay + sweep));
+    ASSERT_GE(ons.size(), 2u);
+    for (std::size_t next = 1; next < ons.size(); ++next) {
+        const auto ended = std::ranges::find_if(offs, [&](double off) { return off > ons[next - 1]; });
+        ASSERT_NE(ended, offs.end());
+        EXPECT_NEAR(*ended - ons[next - 1], sweep, 0.1) << "sweep " << next;
+        EXPECT_NEAR(ons[next] - *ended, delay, 0.1) << "rest " << next;
     }
 }
 

@@ -122,3 +122,37 @@ TEST(SawBoss, ItsReachIsMarkedRedThroughItsFirstRest) {
 }  // namespace
 
 }  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The boss turns to where the hero stands before it charges, so that it runs at him saw first.
+TEST(SawBoss, ItChargesFacingTheWayItRuns) {
+    BossArena arena("BossSaw");
+    ASSERT_TRUE(arena.RunUntilFight());
+    arena.ShieldHero();
+    const auto saw = arena.GetWorld().Find<GrobbelSawCombatHandler>();
+    Vec3 was = saw->Position();
+    int charging = 0;
+    float worst = 0;
+    ASSERT_TRUE(arena.RunUntil(
+        [&] {
+            const Vec3 now = saw->Position();
+            const Vec3 moved = Flat(now - was);
+            // Backing off it moves away from the hero; charging, toward him.
+            if (glm::length(moved) > 0.05f && glm::dot(moved, Flat(arena.Hero().Position() - was)) > 0) {
+                ++charging;
+                worst = std::max(worst, Angle(moved, Flat(saw->Self().Forward())));
+            }
+            was = now;
+            return saw->GetOnCooldown();
+        },
+        20));
+    EXPECT_GT(charging, 10);
+    EXPECT_LT(worst, 5) << "degrees between its heading and its run";
+}
+
+}  // namespace
+
+}  // namespace flushpoint

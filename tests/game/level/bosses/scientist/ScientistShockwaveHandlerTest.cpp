@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/audio/Audio.h"
@@ -105,6 +106,41 @@ TEST(ScientistBoss, ItsYellowBeamCreepsUpOnTheHeroAndBurnsItUntilItGoesOut) {
     const int burnt = health.GetHealth();
     arena.Run(1);
     EXPECT_EQ(health.GetHealth(), burnt) << "the beam has gone out";
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+// The fight opens with a bang from the scientist's flask: one explosion there, and a boom at full volume, once.
+TEST(ScientistBoss, ItsFightOpensWithOneBangFromItsFlask) {
+    BossArena arena("BossScientist");
+    std::map<int, float> booms;
+    const auto listen = [&] {
+        for (const auto& sound : arena.GetWorld().GetAudio().Sounds()) {
+            if (sound->Clip() == "boom") booms.emplace(sound->Id(), sound->Volume);
+        }
+    };
+    ASSERT_TRUE(arena.RunUntil(
+        [&] {
+            listen();
+            return arena.InFight();
+        },
+        20));
+    arena.ShieldHero();
+    arena.RunUntil(
+        [&] {
+            listen();
+            return false;
+        },
+        1);
+    // The explosion sounds its own, softer boom.
+    EXPECT_EQ(booms.size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(booms, [](const auto& boom) { return boom.second >= 1; }), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/level/bosses/ter/TerCombatHandler.h"
+#include "game/level/bosses/ter/TerGunRecoil.h"
 #include "support/BossArena.h"
+#include "support/Sandbox.h"
 
 namespace flushpoint {
 
@@ -135,6 +137,54 @@ TEST_F(TerFight, EachShotJerksItsGunBackAndTheGunSettlesAgain) {
         EXPECT_GT(farthest[gun], 0.01f) << "gun " << gun << " jerks with its shots";
         EXPECT_LT(farthest[gun], 0.3f) << "gun " << gun << " jerks a little";
         EXPECT_LT(crooked[gun], 0.01f) << "gun " << gun << " moves straight back from its muzzle, never forward";
+    }
+}
+
+}  // namespace
+
+}  // namespace flushpoint
+
+namespace flushpoint {
+
+namespace {
+
+class TerGun : public Sandbox {};
+
+// A gun held to the trigger is kicked back, away from its muzzle, up to its limit and no further, whichever way it is
+// turned on its mount; let go, it settles back where it was.
+TEST_F(TerGun, KicksBackUpToItsLimitAndSettles) {
+    constexpr float kLimit = 0.12f;
+    for (const float turn : {0.0f, 90.0f, 180.0f}) {
+        SCOPED_TRACE(turn);
+        Play(Concat(R"(
+children:
+  Mount:
+    scale: 2
+    children:
+      Gun:
+        position: [0.5, 1, 0.2]
+        rotation: [0, )",
+                    turn, R"(, 0]
+        components:
+          TerGunRecoil: {_recoilSpeed: 4, _recoilBackSpeed: 0.5, _maxZRecoil: )",
+                    kLimit, R"(}
+)"));
+        Object& gun = At("Mount/Gun");
+        const Vec3 rest = gun.LocalPosition();
+        // Along the gun's own +z, in its mount's measure; the muzzle is at its -z.
+        const auto kick = [&] { return glm::dot(gun.LocalPosition() - rest, gun.LocalRotation() * kForward); };
+        float furthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            gun.Get<TerGunRecoil>()->Recoil();
+            Step();
+            furthest = std::max(furthest, kick());
+            EXPECT_LT(glm::length(gun.LocalPosition() - rest - gun.LocalRotation() * kForward * kick()), 1e-4f);
+        }
+        // One shot's step beyond the limit at the most: the shot that found it short.
+        EXPECT_GT(furthest, kLimit * 0.8f);
+        EXPECT_LT(furthest, kLimit + 4.0f / 60);
+        Run(2);
+        EXPECT_LT(Distance(gun.LocalPosition(), rest), 1e-4f);
     }
 }
 
