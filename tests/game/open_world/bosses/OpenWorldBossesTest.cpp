@@ -6,6 +6,7 @@
 #include "game/open_world/bosses/skull/GrobbelSkullPoisonArea.h"
 #include "game/open_world/car/CarAgentHandler.h"
 #include "support/Sandbox.h"
+#include "support/Seen.h"
 #include "support/Tuning.h"
 
 namespace flushpoint {
@@ -244,12 +245,12 @@ TEST_F(OpenWorldBosses, TheBathtubsRocketsScatterAboutTheCarOnEverySide) {
     ASSERT_GT(reach, 1);
     Fight("Tub");
     CarHealth().DamageResistance = 100;
-    std::set<const Object*> counted;
+    Seen counted;
     std::vector<Vec2> offsets;
     RunUntil(
         [&] {
             for (Object* mark : GetWorld().Top().Children()) {
-                if (mark->Name() != "MissileMark" || !counted.insert(mark).second) continue;
+                if (mark->Name() != "MissileMark" || !counted.First(*mark)) continue;
                 offsets.push_back(Vec2(mark->Position().x, mark->Position().z) -
                                   Vec2(Car().Position().x, Car().Position().z));
             }

@@ -1,9 +1,8 @@
-#include <set>
-
 #include "engine/physics/RigidBody.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
 #include "game/level/camera/PlayerCameraHandler.h"
 #include "support/BossArena.h"
+#include "support/Seen.h"
 
 namespace flushpoint {
 
@@ -62,13 +61,13 @@ TEST_F(Missile, FliesItsWholeCourseAtOneSpeedAndBlastsWithoutALevelCamera) {
 // sunk into it.
 TEST_F(Missile, MarksWhereItWillStrikeJustAboveTheGround) {
     const Vec3 target = FindObject("Target")->Position();
-    std::set<const Object*> before;
-    for (const Object* object : GetWorld().Top().Children()) before.insert(object);
+    Seen before;
+    for (Object* object : GetWorld().Top().Children()) before.First(*object);
     Rocket().Fire(target);
     Step();
     int marks = 0;
-    for (const Object* object : GetWorld().Top().Children()) {
-        if (before.contains(object)) continue;
+    for (Object* object : GetWorld().Top().Children()) {
+        if (!before.First(*object)) continue;
         ++marks;
         EXPECT_LT(Distance(Flat(object->Position()), Flat(target)), 0.01f) << object->Name();
         EXPECT_GT(object->Position().y, target.y) << object->Name();

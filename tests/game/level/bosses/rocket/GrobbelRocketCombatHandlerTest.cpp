@@ -1,9 +1,9 @@
 #include <map>
-#include <set>
 
 #include "engine/physics/RigidBody.h"
 #include "game/level/bosses/missile/MissleBehaviour.h"
 #include "support/BossArena.h"
+#include "support/Seen.h"
 #include "support/Tuning.h"
 
 namespace flushpoint {
@@ -126,20 +126,15 @@ TEST(RocketBoss, ItsVolleysAimTheFirstMissileAtTheHeroAndScatterTheRestRoundHim)
     ASSERT_TRUE(arena.RunUntilFight());
     arena.ShieldHero();
     const float scatter = static_cast<float>(Tuned(*arena.Boss(), "_randomFireOffset"));
-    // A mark lasts a few seconds; one that was not there the frame before is new.
-    std::set<const Object*> marks;
+    Seen marks;
     std::vector<Vec2> offsets;
     arena.RunUntil(
         [&] {
-            std::set<const Object*> now;
-            for (const Object* object : arena.GetWorld().Top().Children()) {
-                if (object->Tag() != "Danger" || object->Get<MissleBehaviour>()) continue;
-                now.insert(object);
-                if (marks.contains(object)) continue;
+            for (Object* object : arena.GetWorld().Top().Children()) {
+                if (object->Tag() != "Danger" || object->Get<MissleBehaviour>() || !marks.First(*object)) continue;
                 const Vec3 off = Flat(object->Position() - arena.Hero().Self().Position());
                 offsets.emplace_back(off.x, off.z);
             }
-            marks = now;
             return offsets.size() >= 24;
         },
         60);
@@ -171,14 +166,14 @@ TEST(RocketBoss, ItsVolleyAimsItsFirstMissileAtTheHeroAndScattersTheRest) {
     ASSERT_TRUE(arena.RunUntilFight());
     arena.ShieldHero();
     const auto scatter = static_cast<float>(Tuned(*arena.Boss(), "_randomFireOffset"));
-    std::set<const Object*> seen;
-    for (const Object* object : arena.GetWorld().Top().Children()) seen.insert(object);
+    Seen seen;
+    for (Object* object : arena.GetWorld().Top().Children()) seen.First(*object);
     // How far each new mark on the ground lies from the hero, in the order they were fired.
     std::vector<Vec2> misses;
     ASSERT_TRUE(arena.RunUntil(
         [&] {
-            for (const Object* object : arena.GetWorld().Top().Children()) {
-                if (!seen.insert(object).second || object->Name() != "Sight") continue;
+            for (Object* object : arena.GetWorld().Top().Children()) {
+                if (!seen.First(*object) || object->Name() != "Sight") continue;
                 const Vec3 off = object->Position() - arena.Hero().Position();
                 misses.emplace_back(off.x, off.z);
             }
