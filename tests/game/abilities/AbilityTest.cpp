@@ -736,22 +736,31 @@ TEST_F(HeroAbilities, TheSpeakerTitansMissilesFlyNoseFirst) {
         Enter(skin);
         LineUp();
         ASSERT_TRUE(Tap("FirstAbility"));
-        std::map<const SpeakerTitanMissle*, std::pair<Vec3, int>> flown;
+        // Each missile by reference, with where it was a frame ago and how many frames it has flown: one made where a
+        // gone one lay is a new missile.
+        struct Flight {
+            Ref<SpeakerTitanMissle> missile;
+            Vec3 was;
+            int steps = 0;
+        };
+        std::vector<Flight> flown;
         int frames = 0;
         float off = 0;
         for (float time = 0; time < 4; time += 1.0f / 60) {
             Step();
             for (SpeakerTitanMissle* missile : GetWorld().FindAll<SpeakerTitanMissle>()) {
                 const Vec3 now = missile->Position();
-                auto [seen, first] = flown.try_emplace(missile, now, 0);
-                if (first) continue;
-                auto& [was, steps] = seen->second;
+                const auto seen = std::ranges::find(flown, missile, [](const Flight& f) { return f.missile.Get(); });
+                if (seen == flown.end()) {
+                    flown.push_back({missile, now});
+                    continue;
+                }
                 // Its first frames turn it from the pod's heading onto its path.
-                if (++steps > 6 && Distance(now, was) > 1e-3f) {
-                    off += Angle(now - was, missile->Self().Forward());
+                if (++seen->steps > 6 && Distance(now, seen->was) > 1e-3f) {
+                    off += Angle(now - seen->was, missile->Self().Forward());
                     ++frames;
                 }
-                was = now;
+                seen->was = now;
             }
         }
         EXPECT_GE(flown.size(), 2u);
