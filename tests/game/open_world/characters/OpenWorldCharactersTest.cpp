@@ -116,14 +116,14 @@ TEST_F(OpenWorldCharacters, AFightIsWonOnlyByBlowsThatLandInReach) {
 TEST_F(OpenWorldCharacters, AnAgentRevivesAFallenFellowAndBothDanceAfterwards) {
     PlayYard(R"(
   Fallen: {extends: open_world/characters/agent_speaker, position: [0, 0, 5]}
-  Helper: {extends: open_world/characters/agent}
+  Rescuer: {extends: open_world/characters/agent}
   Other: {extends: open_world/characters/agent_screen, position: [-6, 0, 5]}
 )");
     Health("Fallen").ApplyDamage(999);
     ASSERT_TRUE(Agent("Fallen").IsDead());
     // The nearer of the two claims the fallen one; the other leaves it to them.
-    ASSERT_TRUE(RunUntil([&] { return Agent("Helper").Reviving; }, 4));
-    EXPECT_EQ(Agent("Fallen").RevivingAgent, Ref<OpenWorldAgentAI>(Agent("Helper")));
+    ASSERT_TRUE(RunUntil([&] { return Agent("Rescuer").Reviving; }, 4));
+    EXPECT_EQ(Agent("Fallen").RevivingAgent, Ref<OpenWorldAgentAI>(Agent("Rescuer")));
     Run(0.5f);
     EXPECT_FALSE(Agent("Other").Reviving);
 
@@ -131,10 +131,10 @@ TEST_F(OpenWorldCharacters, AnAgentRevivesAFallenFellowAndBothDanceAfterwards) {
     EXPECT_EQ(Health("Fallen").GetHealth(), 60);
     EXPECT_FALSE(Agent("Fallen").RevivingAgent);
     EXPECT_EQ(Get<Animator>("Fallen/Model").StateName(), "StandUp");
-    EXPECT_TRUE(RunUntil([&] { return Agent("Helper").Dancing && Agent("Fallen").Dancing; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return Agent("Rescuer").Dancing && Agent("Fallen").Dancing; }, 2));
     EXPECT_EQ(Get<Animator>("Helper/Model").StateName(), "Dance");
-    EXPECT_TRUE(RunUntil([&] { return !Agent("Helper").Dancing; }, 3));
-    EXPECT_TRUE(In<OpenWorldAgentMoveState>("Helper"));
+    EXPECT_TRUE(RunUntil([&] { return !Agent("Rescuer").Dancing; }, 3));
+    EXPECT_TRUE(In<OpenWorldAgentMoveState>("Rescuer"));
 }
 
 TEST_F(OpenWorldCharacters, AnAgentStopsToWaveAtTheCarGoingBy) {
@@ -200,19 +200,19 @@ namespace flushpoint {
 
 namespace {
 
-// A helper walks up to a fallen fellow and tends it only once within its reach, never from across the street.
+// A rescuer walks up to a fallen fellow and tends it only once within its reach, never from across the street.
 TEST_F(OpenWorldCharacters, AnAgentWalksUpToAFallenFellowBeforeTendingIt) {
     PlayYard(R"(
   Fallen: {extends: open_world/characters/agent_speaker, position: [0, 0, 9]}
-  Helper: {extends: open_world/characters/agent}
+  Rescuer: {extends: open_world/characters/agent}
 )");
     Health("Fallen").ApplyDamage(999);
     const float reach =
-        static_cast<float>(Tuned(At("Helper"), "OpenWorldAgentMovementHandler", "_injuredHelpDistance")) +
-        At("Helper").Get<NavMeshAgent>()->Radius() + At("Fallen").Get<NavMeshAgent>()->Radius();
-    const auto apart = [&] { return Distance(At("Helper").Position(), At("Fallen").Position()); };
+        static_cast<float>(Tuned(At("Rescuer"), "OpenWorldAgentMovementHandler", "_injuredHelpDistance")) +
+        At("Rescuer").Get<NavMeshAgent>()->Radius() + At("Fallen").Get<NavMeshAgent>()->Radius();
+    const auto apart = [&] { return Distance(At("Rescuer").Position(), At("Fallen").Position()); };
     ASSERT_GT(apart(), reach + 3);
-    ASSERT_TRUE(RunUntil([&] { return Agent("Helper").Reviving; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return Agent("Rescuer").Reviving; }, 6));
     EXPECT_LE(apart(), reach + 0.05f);
     EXPECT_TRUE(RunUntil([&] { return !Agent("Fallen").IsDead(); }, 3));
 }
