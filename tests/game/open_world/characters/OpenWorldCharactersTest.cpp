@@ -132,7 +132,7 @@ TEST_F(OpenWorldCharacters, AnAgentRevivesAFallenFellowAndBothDanceAfterwards) {
     EXPECT_FALSE(Agent("Fallen").RevivingAgent);
     EXPECT_EQ(Get<Animator>("Fallen/Model").StateName(), "StandUp");
     EXPECT_TRUE(RunUntil([&] { return Agent("Rescuer").Dancing && Agent("Fallen").Dancing; }, 2));
-    EXPECT_EQ(Get<Animator>("Helper/Model").StateName(), "Dance");
+    EXPECT_EQ(Get<Animator>("Rescuer/Model").StateName(), "Dance");
     EXPECT_TRUE(RunUntil([&] { return !Agent("Rescuer").Dancing; }, 3));
     EXPECT_TRUE(In<OpenWorldAgentMoveState>("Rescuer"));
 }
